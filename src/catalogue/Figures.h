@@ -1,0 +1,18 @@
+// Figure numbers and the two classes of figure: night lights and day shapes.
+#pragma once
+
+namespace lumora {
+
+inline constexpr int kNoFigure = 0;  // the title screen
+inline constexpr int kFirstFigure = 1;
+inline constexpr int kLastNightFigure = 154;
+inline constexpr int kFirstDayFigure = 155;
+inline constexpr int kLastFigure = 166;
+inline constexpr int kNightFigureCount = kLastNightFigure - kFirstFigure + 1;  // 154
+inline constexpr int kDayFigureCount = kLastFigure - kFirstDayFigure + 1;      // 12
+
+constexpr bool IsFigure(int n) { return n >= kFirstFigure && n <= kLastFigure; }
+constexpr bool IsNightFigure(int n) { return n >= kFirstFigure && n <= kLastNightFigure; }
+constexpr bool IsDayFigure(int n) { return n >= kFirstDayFigure && n <= kLastFigure; }
+
+}  // namespace lumora
