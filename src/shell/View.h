@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "render/SceneView.h"
 
@@ -31,8 +33,21 @@ struct UserRect {
     double height = 0;
 };
 
+// Where the resize step puts the controls: both background pictures, the five
+// labels, the label font size (none: leave it as it is) and the status bar height.
+struct ControlLayout {
+    UserRect picture;
+    std::array<UserRect, kLabelCount> labels;
+    std::optional<int> label_font_points;
+    double status_bar_height = 0;
+};
+
 class View : public SceneView {
 public:
+    // Sets the user scale over the client area and places the controls; the
+    // first call also creates T(1)..T(4) as copies of T(0).
+    virtual void PlaceControls(const ControlLayout& layout) = 0;
+
     // Labels T(0)..T(4).
     virtual void SetLabelText(int index, const QString& text) = 0;
     virtual QString LabelText(int index) const = 0;

@@ -40,6 +40,7 @@ public:
     std::function<void(double)> on_delay;    // runs inside every wait
     std::vector<Picture> pictures_shown;
     bool quit = false;
+    std::vector<ControlLayout> layouts;      // every PlaceControls call
     RecordingSurface surface;
 
     DrawingSurface& Surface() override { return surface; }
@@ -54,6 +55,7 @@ public:
             on_delay(seconds);
         }
     }
+    void PlaceControls(const ControlLayout& layout) override { layouts.push_back(layout); }
     void SetLabelText(int i, const QString& text) override { label_text.at(i) = text; }
     QString LabelText(int i) const override { return label_text.at(i); }
     void SetLabelColour(int i, LabelColour c) override { label_colour.at(i) = c; }
