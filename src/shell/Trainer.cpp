@@ -27,14 +27,19 @@ constexpr MenuItem kAllMenuItems[] = {
 }  // namespace
 
 // The window as the steps see it: every wait, tone and dialog is counted, so
-// that events arriving meanwhile follow the policy in Trainer.h.
+// that events arriving meanwhile follow the policy in Trainer.h. Once the
+// program is ending, waits, tones and dialogs return at once, so that a step
+// interrupted by Exit unwinds without showing anything more.
 class Trainer::GatedView final : public View {
 public:
-    GatedView(View& inner, int& waits) : inner_(inner), waits_(waits) {}
+    GatedView(View& inner, int& waits, const bool& quitting) : inner_(inner), waits_(waits), quitting_(quitting) {}
 
     DrawingSurface& Surface() override { return inner_.Surface(); }
     void ShowPicture(Picture background) override { inner_.ShowPicture(background); }
     void Delay(double seconds) override {
+        if (quitting_) {
+            return;
+        }
         Counted counted(waits_);
         inner_.Delay(seconds);
     }
@@ -49,14 +54,23 @@ public:
     void SetMenuCaption(MenuItem item, const QString& caption) override { inner_.SetMenuCaption(item, caption); }
     void SetMenuChecked(MenuItem item, bool checked) override { inner_.SetMenuChecked(item, checked); }
     void Beep() override {
+        if (quitting_) {
+            return;
+        }
         Counted counted(waits_);
         inner_.Beep();
     }
     void MessageBox(const QString& text, const QString& title, BoxIcon icon) override {
+        if (quitting_) {
+            return;
+        }
         Counted counted(waits_);
         inner_.MessageBox(text, title, icon);
     }
     QString InputBox(const QString& prompt, const QString& title) override {
+        if (quitting_) {
+            return {};
+        }
         Counted counted(waits_);
         return inner_.InputBox(prompt, title);
     }
@@ -72,6 +86,7 @@ private:
     };
     View& inner_;
     int& waits_;
+    const bool& quitting_;
 };
 
 // One event handler running: counts the nesting and, when the outermost one
@@ -99,7 +114,7 @@ private:
 
 Trainer::Trainer(View& view, Random& random, QString settings_file)
     : window_(view),
-      view_(std::make_unique<GatedView>(view, waits_)),
+      view_(std::make_unique<GatedView>(view, waits_, quitting_)),
       scene_(*view_),
       preview_(state_, *view_, scene_),
       examination_(state_, *view_, scene_, random) {

@@ -1,0 +1,382 @@
+// The trainer as a whole, through a recording view: start-up and the stored
+// settings, resizing, the language and sound picks, the boxes, Exit, and the
+// policy for events that arrive while a step waits.
+#include <QtTest>
+
+#include "RecordingView.h"
+#include "catalogue/Descriptions.h"
+#include "shell/Captions.h"
+#include "shell/IniModule.h"
+#include "shell/Trainer.h"
+
+using namespace lumora;
+using lumora::test::RecordingView;
+
+namespace {
+
+const QString kIdleEnglish =
+    QStringLiteral(" PageDown, PageUp or click image for preview.  Ctrl+T for start examination.");
+const QString kIdleRussian = QStringLiteral(
+    " PageDown, PageUp или шелчок по рисунку для просмотра.  Ctrl+T для начала экзменации.");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A trainer over a recording view, with its settings file in a fresh folder.
+struct Fixture {
+    QTemporaryDir dir;
+    QString ini = dir.path() + QStringLiteral("/Lumora.ini");
+    RecordingView view;
+    SeededRandom random{12345};
+    std::unique_ptr<Trainer> trainer;
+
+    void Start() {
+        trainer = std::make_unique<Trainer>(view, random, ini);
+        trainer->Load();
+        trainer->Resize(12000, 8000);
+    }
+    // Clicks the right label of the current question.
+    void AnswerRight() { trainer->LabelClick(trainer->State().AnswerSlot[trainer->State().QuestionNo]); }
+    int WrongLabel() const { return (trainer->State().AnswerSlot[trainer->State().QuestionNo] + 1) % kLabelCount; }
+};
+
+}  // namespace
+
+class TestTrainer : public QObject {
+    Q_OBJECT
+private slots:
+    void StartsInEnglishWithoutCreatingTheFile() {
+        Fixture f;
+        f.Start();
+        QCOMPARE(f.view.caption, QStringLiteral("   Mervane.    Lumora v 3.4"));
+        QVERIFY(f.view.Checked(MenuItem::kEngl));
+        QVERIFY(!f.view.Checked(MenuItem::kRus));
+        QVERIFY(f.view.Checked(MenuItem::kOn));
+        QVERIFY(!f.view.Checked(MenuItem::kOff));
+        QVERIFY(!f.view.Checked(MenuItem::kView));
+        QVERIFY(!f.view.Checked(MenuItem::kTest));
+        QCOMPARE(f.view.menu_caption[MenuItem::kAbout], QStringLiteral("About the program"));
+        QCOMPARE(f.view.panel[1], QStringLiteral("Fig. N 0"));
+        QCOMPARE(f.view.panel[2], kIdleEnglish);
+        QVERIFY(!QFile::exists(f.ini));
+        QVERIFY(!QFileInfo::exists(f.dir.path() + "/Lumora.ini"));
+    }
+
+    void StoredSettings_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<bool>("sound_on");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("russian, sound off") << "1" << "0" << true << false << true;
+        QTest::newRow("english, sound on") << "0" << "1" << false << true << false;
+        QTest::newRow("language 2") << "2" << "1" << false << true << false;
+        QTest::newRow("0.5 rounds to 0") << "0.5" << "1" << false << true << false;
+        QTest::newRow("1.5 rounds to 2") << "1.5" << "1" << false << true << false;
+        QTest::newRow("1.4 rounds to 1") << "1.4" << "1" << true << true << true;
+        QTest::newRow("negative") << "-1" << "x" << false << true << false;
+        QTest::newRow("words") << "abc" << "" << false << true << false;
+        QTest::newRow("empty") << "" << "0.4" << false << false << true;
+        QTest::newRow("huge") << "1e9" << "256" << false << true << false;
+        QTest::newRow("long") << QString(300, QChar('1')) << QString(300, QChar('7')) << false << true << false;
+        QTest::newRow("long zeros") << "0" << QString(300, QChar('0')) << false << false << true;
+    }
+    void StoredSettings() {
+        QFETCH(QString, language);
+        QFETCH(QString, sound);
+        QFETCH(bool, russian);
+        QFETCH(bool, sound_on);
+        QFETCH(bool, rewritten);
+        Fixture f;
+        const QByteArray stored = "; kept\r\n[setting]\r\nlanguage=" + language.toUtf8() + "\r\nsoun=" +
+                                  sound.toUtf8() + "\r\n[other]\r\nx=1\r\n";
+        WriteAll(f.ini, stored);
+        f.Start();
+        QCOMPARE(f.trainer->State().language == Language::kRussian, russian);
+        QCOMPARE(f.view.Checked(MenuItem::kRus), russian);
+        QCOMPARE(f.view.Checked(MenuItem::kEngl), !russian);
+        QCOMPARE(f.trainer->State().sound_on, sound_on);
+        QCOMPARE(f.view.Checked(MenuItem::kOn), sound_on);
+        QCOMPARE(f.view.Checked(MenuItem::kOff), !sound_on);
+        if (russian) {
+            QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+            QCOMPARE(f.view.menu_caption[MenuItem::kMode], QStringLiteral("Режим"));
+            QCOMPARE(f.view.panel[1], QStringLiteral("Рис. № 0"));
+            QCOMPARE(f.view.panel[2], kIdleRussian);
+            QVERIFY(f.view.surface.ops.contains(QStringLiteral("print  Lumora")));
+        } else {
+            QCOMPARE(f.view.panel[2], kIdleEnglish);
+        }
+        // The stored values that start-up applies are written again, in place;
+        // every other byte stays.
+        const QByteArray after = ReadAll(f.ini);
+        if (!rewritten) {
+            QCOMPARE(after, stored);
+        } else {
+            QVERIFY(after.startsWith("; kept\r\n[setting]\r\n"));
+            QVERIFY(after.endsWith("[other]\r\nx=1\r\n"));
+        }
+        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "language", "?") == "1", russian);
+        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?") == "0", !sound_on);
+    }
+
+    void FirstResizeDrawsTheTitle() {
+        Fixture f;
+        f.trainer = std::make_unique<Trainer>(f.view, f.random, f.ini);
+        f.trainer->Load();
+        f.view.surface.ops.clear();
+        f.trainer->Resize(12000, 8000);
+        QCOMPARE(f.view.layouts.size(), size_t{1});
+        QCOMPARE(f.view.layouts[0].label_font_points.value_or(0), 10);
+        const QStringList expected = {
+            "background 1",         "textpos -45,45", "font Arial 40 bold", "fore 255,255,255", "print Lumora",
+            "textpos -45.5,45.5", "fore 0,0,255",   "font Arial 40 bold", "print Lumora",     "fore 0,0,0"};
+        QCOMPARE(f.view.surface.ops, expected);
+        QCOMPARE(f.view.delays, std::vector<double>{0.1});
+    }
+
+    void ResizeRedrawsByMode() {
+        Fixture f;
+        f.Start();
+        f.trainer->KeyDown(Key::kPageUp);  // figure 166 in Preview
+        QCOMPARE(f.trainer->State().CurFigure, 166);
+        f.trainer->MenuClick(MenuItem::kRus);
+        f.view.label_text[0].clear();
+        f.view.surface.ops.clear();
+        f.trainer->Resize(14000, 8000);
+        QCOMPARE(f.view.surface.ops.filter("background"), QStringList{"background 1"});
+        QCOMPARE(f.view.label_text[0], FigureText(166, Language::kRussian));
+
+        // In an examination the figure is drawn again and the answers stay.
+        f.trainer->MenuClick(MenuItem::kTest);
+        const auto labels = f.view.label_text;
+        const int figure = f.trainer->State().CurFigure;
+        f.view.surface.ops.clear();
+        f.trainer->Resize(9000, 7000);
+        QCOMPARE(f.view.label_text, labels);
+        QCOMPARE(f.view.surface.ops.filter("background"),
+                 QStringList{QStringLiteral("background %1").arg(figure > 154 ? 1 : 0)});
+    }
+
+    void LanguageSwitch() {
+        Fixture f;
+        f.Start();
+        // Title screen: the title again, in Russian.
+        f.view.surface.ops.clear();
+        f.trainer->MenuClick(MenuItem::kRus);
+        QVERIFY(f.view.surface.ops.contains(QStringLiteral("print  Lumora")));
+        QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "language", "?"), QStringLiteral("1"));
+
+        // Preview: the description changes at once; the picture is not redrawn.
+        f.trainer->MenuClick(MenuItem::kView);
+        QCOMPARE(f.view.label_text[0], FigureText(1, Language::kRussian));
+        f.view.surface.ops.clear();
+        f.trainer->MenuClick(MenuItem::kEngl);
+        QCOMPARE(f.view.label_text[0], FigureText(1, Language::kEnglish));
+        QCOMPARE(f.view.panel[2], QStringLiteral(" Mode of preview."));
+        QVERIFY(f.view.surface.ops.filter("background").isEmpty());
+        QCOMPARE(f.trainer->State().mode, Mode::kPreview);
+        QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+
+        // Examination: status at once, labels stay, the next question in Russian.
+        f.trainer->MenuClick(MenuItem::kTest);
+        const auto labels = f.view.label_text;
+        f.trainer->MenuClick(MenuItem::kRus);
+        QCOMPARE(f.view.label_text, labels);
+        QVERIFY(f.view.panel[2].startsWith(QStringLiteral(" Режим экзамена.")));
+        f.AnswerRight();
+        const TrainerState& s = f.trainer->State();
+        QCOMPARE(f.view.label_text[s.AnswerSlot[2]], FigureText(s.QuestionFigure[2], Language::kRussian));
+
+        // A restart comes up in the last language picked.
+        Fixture again;
+        WriteAll(again.ini, ReadAll(f.ini));
+        again.Start();
+        QCOMPARE(again.trainer->State().language, Language::kRussian);
+    }
+
+    void SoundSwitch() {
+        Fixture f;
+        f.Start();
+        f.trainer->MenuClick(MenuItem::kOff);
+        QVERIFY(f.view.Checked(MenuItem::kOff));
+        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("0"));
+        f.trainer->MenuClick(MenuItem::kTest);
+        f.view.delays.clear();
+        f.trainer->LabelClick(f.WrongLabel());
+        QCOMPARE(f.view.beeps, 0);
+        QCOMPARE(f.view.delays, (std::vector<double>{0.07, 0.07}));
+        f.trainer->MenuClick(MenuItem::kOn);
+        f.trainer->MenuClick(MenuItem::kOn);  // again: writes "1" again, nothing else
+        QVERIFY(f.view.Checked(MenuItem::kOn));
+        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("1"));
+        f.trainer->LabelClick(f.WrongLabel());
+        QCOMPARE(f.view.beeps, 3);
+    }
+
+    void InformationBoxes() {
+        Fixture f;
+        f.Start();
+        f.trainer->MenuClick(MenuItem::kAbout);
+        f.trainer->MenuClick(MenuItem::kRus);
+        f.trainer->MenuClick(MenuItem::kLicence);
+        QCOMPARE(f.view.boxes.size(), size_t{2});
+        QCOMPARE(f.view.boxes[0].title, QStringLiteral(" Lumora v3.4"));
+        QCOMPARE(f.view.boxes[0].icon, BoxIcon::kInformation);
+        QCOMPARE(f.view.boxes[1].title, QStringLiteral(" Лицензионное соглашение."));
+        QCOMPARE(f.view.boxes[1].icon, BoxIcon::kNone);
+    }
+
+    void ExitDuringAnExaminationShowsNoResult() {
+        Fixture f;
+        f.Start();
+        f.trainer->MenuClick(MenuItem::kTest);
+        for (int q = 1; q < kQuestionCount; ++q) {
+            f.AnswerRight();
+        }
+        // Exit while the last answer waits before the result box.
+        f.view.on_delay = [&](double seconds) {
+            if (seconds == 0.3) {
+                f.trainer->MenuClick(MenuItem::kExit);
+            }
+        };
+        const QByteArray before = ReadAll(f.ini);
+        f.AnswerRight();
+        QVERIFY(f.view.quit);
+        QVERIFY(f.view.boxes.empty());
+        QCOMPARE(ReadAll(f.ini), before);  // nothing written at the end
+        // Nothing more happens once the program is ending.
+        const int beeps = f.view.beeps;
+        f.trainer->KeyDown(Key::kPageDown);
+        f.trainer->MenuClick(MenuItem::kView);
+        f.trainer->Tick();
+        QCOMPARE(f.view.beeps, beeps);
+    }
+
+    // Held keys and clicks during a step's wait are dropped, so handlers do not
+    // nest and the window ends on the figure the last step chose.
+    void InputDuringWaitsIsDropped() {
+        Fixture f;
+        f.Start();
+        int injected = 0;
+        f.view.on_delay = [&](double) {
+            for (int i = 0; i < 20; ++i, ++injected) {
+                f.trainer->KeyDown(Key::kPageDown);
+                f.trainer->PictureClick();
+                f.trainer->PanelClick();
+                f.trainer->LabelClick(i % kLabelCount);
+                f.trainer->Tick();
+            }
+        };
+        for (int step = 1; step <= 30; ++step) {
+            f.trainer->KeyDown(Key::kPageDown);
+            QCOMPARE(f.trainer->State().CurFigure, step);
+        }
+        QVERIFY(injected > 500);
+        QVERIFY(f.view.inputs_asked.empty());
+        QCOMPARE(f.view.beeps, 30);
+        QVERIFY2(f.trainer->MaxDepth() <= 3, qPrintable(QString::number(f.trainer->MaxDepth())));
+        QCOMPARE(f.trainer->Depth(), 0);
+    }
+
+    // A menu pick during a wait runs once the step has ended; a later pick
+    // replaces an earlier one.
+    void MenuPickDuringWaitIsDeferred() {
+        Fixture f;
+        f.Start();
+        bool once = true;
+        f.view.on_delay = [&](double) {
+            if (once) {
+                once = false;
+                f.trainer->MenuClick(MenuItem::kView);
+                f.trainer->MenuClick(MenuItem::kTest);
+                QCOMPARE(f.trainer->State().mode, Mode::kPreview);  // not yet
+            }
+        };
+        f.trainer->KeyDown(Key::kPageUp);
+        f.view.on_delay = nullptr;
+        QCOMPARE(f.trainer->State().mode, Mode::kExamination);
+        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QVERIFY(f.view.Checked(MenuItem::kTest));
+        QVERIFY(!f.view.Checked(MenuItem::kView));
+    }
+
+    // A tick that falls due during a purse seiner's wait is dropped.
+    void TicksDoNotNest() {
+        Fixture f;
+        f.Start();
+        f.view.input_answers.push_back("137");
+        f.trainer->PanelClick();
+        QCOMPARE(f.trainer->State().CurFigure, 137);
+        int nested = 0;
+        f.view.on_delay = [&](double seconds) {
+            if (seconds == 0.25) {
+                for (int i = 0; i < 10; ++i, ++nested) {
+                    f.trainer->Tick();
+                }
+            }
+        };
+        f.view.delays.clear();
+        const bool phase = f.trainer->State().BlinkPhase;
+        for (int i = 0; i < 4; ++i) {
+            f.trainer->Tick();
+        }
+        QCOMPARE(nested, 40);
+        QCOMPARE(f.view.delays, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
+        QCOMPARE(f.trainer->State().BlinkPhase, phase);  // four flips, no more
+        QVERIFY(f.trainer->MaxDepth() <= 3);
+    }
+
+    // A click during the wrong-answer tones is not applied to the next question.
+    void ClickDuringWrongAnswerTones() {
+        Fixture f;
+        f.Start();
+        f.trainer->MenuClick(MenuItem::kTest);
+        const int right = f.trainer->State().AnswerSlot[1];
+        const int wrong = f.WrongLabel();
+        f.view.on_delay = [&](double) { f.trainer->LabelClick(right); };
+        f.trainer->LabelClick(wrong);
+        f.view.on_delay = nullptr;
+        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QCOMPARE(f.view.label_colour[wrong], LabelColour::kRed);
+        QCOMPARE(f.view.label_colour[right], LabelColour::kBlue);
+        f.AnswerRight();
+        QCOMPARE(f.trainer->State().QuestionNo, 2);
+        QCOMPARE(f.trainer->State().RightAnswers, 0);
+        for (int i = 0; i < kLabelCount; ++i) {
+            QCOMPARE(f.view.label_colour[i], LabelColour::kBlack);
+        }
+    }
+
+    // A resize during a wait places the controls at once and redraws after.
+    void ResizeDuringWaitRedrawsAfterTheStep() {
+        Fixture f;
+        f.Start();
+        bool once = true;
+        f.view.on_delay = [&](double) {
+            if (once) {
+                once = false;
+                f.trainer->Resize(15000, 10000);
+            }
+        };
+        f.view.surface.ops.clear();
+        f.trainer->KeyDown(Key::kPageDown);
+        f.view.on_delay = nullptr;
+        QCOMPARE(f.view.layouts.back().label_font_points.value_or(0), 12);
+        QCOMPARE(f.view.surface.ops.filter("background").size(), 2);  // the step, then the redraw
+        QCOMPARE(f.view.label_text[0], FigureText(1, Language::kEnglish));
+        QCOMPARE(f.trainer->Depth(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrainer)
+#include "test_trainer.moc"
