@@ -17,9 +17,6 @@
 #include "shell/SettingsLocation.h"
 #include "shell/window/MainWindow.h"
 
-// The icon and other resources live in the static GUI library.
-static void InitResources() { Q_INIT_RESOURCE(lumora); }
-
 namespace lumora {
 
 namespace {
@@ -53,7 +50,6 @@ int RunApplication(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    InitResources();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QStringLiteral("3.4"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));

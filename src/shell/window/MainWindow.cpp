@@ -21,6 +21,9 @@
 #include "shell/window/PictureArea.h"
 #include "shell/window/TonePlayer.h"
 
+// The icon lives in the resources of the static GUI library.
+static void InitResources() { Q_INIT_RESOURCE(lumora); }
+
 namespace lumora {
 
 namespace {
@@ -105,6 +108,7 @@ private:
 };
 
 MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) : QMainWindow(parent) {
+    InitResources();
     setObjectName(QStringLiteral("Fm"));
     setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
     tone_ = std::make_unique<TonePlayer>();
