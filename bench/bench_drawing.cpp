@@ -1,0 +1,134 @@
+// How long the canvas takes to show a background and to draw the figures:
+// filling a plain image once as the floor, a background switch from the kept
+// rendering (one copy), a background rendered afresh, and every figure drawn
+// from scratch through the scene. Prints medians in milliseconds.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "catalogue/Figures.h"
+#include "render/CanvasSurface.h"
+#include "render/Scene.h"
+#include "render/SceneView.h"
+
+using namespace lumora;
+
+namespace {
+
+// Median time of `runs` calls of `work`, in milliseconds; `prepare` runs
+// before each call, untimed.
+double MedianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {}) {
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        if (prepare) {
+            prepare();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<size_t>(runs / 2)];
+}
+
+// The scene's window, reduced to the canvas; the wait does nothing.
+class CanvasView : public SceneView {
+public:
+    explicit CanvasView(CanvasSurface& canvas) : canvas_(canvas) {}
+    DrawingSurface& Surface() override { return canvas_; }
+    void ShowPicture(Picture background) override { canvas_.PaintBackground(background); }
+    void Delay(double) override {}
+
+private:
+    CanvasSurface& canvas_;
+};
+
+// A canvas whose picture area is exactly `size` logical pixels.
+void ResizeTo(CanvasSurface& canvas, QSize size, qreal dpi = 96) {
+    const QSizeF client(size.width() / 0.98, size.height() * 2.0);
+    canvas.Resize(client, QRectF(QPointF(0, 0), QSizeF(size)), 1, dpi);
+}
+
+void BenchBackgrounds() {
+    std::printf("%-12s %12s %14s %16s\n", "size", "fill (ms)", "cached (ms)", "uncached (ms)");
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        const int runs = size.width() > 2000 ? 21 : 51;
+        QImage plain(size, QImage::Format_ARGB32_Premultiplied);
+        const double fill = MedianMs(runs, [&] { plain.fill(QColor(20, 40, 90)); });
+
+        CanvasSurface canvas;
+        ResizeTo(canvas, size);
+        canvas.PaintBackground(Picture::kNight);  // both now kept
+        bool night = false;
+        const double cached = MedianMs(runs, [&] {
+            canvas.PaintBackground(night ? Picture::kNight : Picture::kDay);
+            night = !night;
+        });
+
+        // A change of resolution drops the kept renderings; the resize itself
+        // renders the background shown, so the other one is rendered afresh.
+        qreal dpi = 96;
+        const double uncached = MedianMs(
+            runs,
+            [&] {
+                canvas.PaintBackground(canvas.Background() == Picture::kDay ? Picture::kNight
+                                                                            : Picture::kDay);
+            },
+            [&] {
+                dpi = dpi == 96 ? 97 : 96;
+                ResizeTo(canvas, size, dpi);
+            });
+        std::printf("%-12s %12.3f %14.3f %16.3f\n",
+                    qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), fill, cached,
+                    uncached);
+    }
+}
+
+void BenchFigures() {
+    // The opening window: a client area of 751 x 494.
+    const QSizeF client(751, 494);
+    CanvasSurface canvas;
+    canvas.Resize(client, DefaultPictureArea(client), 1, 96);
+    canvas.PaintBackground(Picture::kNight);
+    canvas.PaintBackground(Picture::kDay);
+    CanvasView view(canvas);
+    Scene scene(view);
+    constexpr int kRuns = 31;
+
+    std::printf("\nfigures at 751x494, background included (ms, median of %d)\n", kRuns);
+    const double title = MedianMs(kRuns, [&] { scene.DrawTitle(kNoFigure, Language::kEnglish); });
+    std::printf("%-20s %10.3f\n", "title", title);
+
+    std::vector<double> night;
+    for (int figure = kFirstFigure; figure <= kLastNightFigure; ++figure) {
+        night.push_back(MedianMs(kRuns, [&] { scene.DrawFigure(figure); }));
+    }
+    std::vector<double> sorted = night;
+    std::sort(sorted.begin(), sorted.end());
+    const auto slowest = std::max_element(night.begin(), night.end());
+    std::printf("%-20s %10.3f\n", "night, median", sorted[sorted.size() / 2]);
+    std::printf("%-20s %10.3f (figure %d)\n", "night, slowest", *slowest,
+                static_cast<int>(slowest - night.begin()) + kFirstFigure);
+    for (int figure = kFirstDayFigure; figure <= kLastFigure; ++figure) {
+        const double ms = MedianMs(kRuns, [&] { scene.DrawFigure(figure); });
+        std::printf("%-20s %10.3f\n", qPrintable(QStringLiteral("day %1").arg(figure)), ms);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    BenchBackgrounds();
+    BenchFigures();
+    return 0;
+}
