@@ -1,0 +1,124 @@
+// The window and menu captions in both languages, and the texts of the About
+// and licence agreement boxes with their exact line structure.
+#include <QtTest>
+
+#include "shell/Captions.h"
+#include "shell/InfoBoxes.h"
+
+using namespace lumora;
+
+class TestCaptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuCaption_data();
+    void menuCaption();
+    void windowCaptions();
+    void aboutBox_data();
+    void aboutBox();
+    void licenceBox_data();
+    void licenceBox();
+};
+
+void TestCaptions::menuCaption_data() {
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("mnuMode") << MenuItem::kMode << "Mode" << QStringLiteral("Режим");
+    QTest::newRow("mnuView") << MenuItem::kView << "Preview" << QStringLiteral("Просмотр");
+    QTest::newRow("mnuTest") << MenuItem::kTest << "Examination" << QStringLiteral("Экзамен");
+    QTest::newRow("mnuLin") << MenuItem::kLin << ""
+                            << "";
+    QTest::newRow("mnuExit") << MenuItem::kExit << "Exit" << QStringLiteral("Выход");
+    QTest::newRow("mnuLang") << MenuItem::kLang << "Language" << QStringLiteral("Язык");
+    QTest::newRow("mnuEngl") << MenuItem::kEngl << "English" << QStringLiteral("Английский");
+    QTest::newRow("mnuRus") << MenuItem::kRus << "Russian" << QStringLiteral("Русский");
+    QTest::newRow("mnuSound") << MenuItem::kSound << "Sound" << QStringLiteral("Звук");
+    QTest::newRow("mnuOn") << MenuItem::kOn << "On" << QStringLiteral("Вкл.");
+    QTest::newRow("mnuOff") << MenuItem::kOff << "Off" << QStringLiteral("Выкл.");
+    QTest::newRow("mnuHelp") << MenuItem::kHelp << "Help" << QStringLiteral("Помощь");
+    QTest::newRow("mnuAbout") << MenuItem::kAbout << "About the program" << QStringLiteral("О программе");
+    QTest::newRow("mnuLicence") << MenuItem::kLicence << "Licence" << QStringLiteral("Лицензия");
+    static_assert(kMenuItemCount == 14, "one row per menu item");
+}
+
+void TestCaptions::menuCaption() {
+    QFETCH(MenuItem, item);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QCOMPARE(MenuCaption(item, Language::kEnglish), english);
+    QCOMPARE(MenuCaption(item, Language::kRussian), russian);
+}
+
+void TestCaptions::windowCaptions() {
+    QCOMPARE(DesignCaption(), QStringLiteral("   Mervane.    Lumora v 3.4"));
+    QCOMPARE(LanguageCaption(Language::kEnglish), QStringLiteral("  Mervane.  Lumora v3.4"));
+    QCOMPARE(LanguageCaption(Language::kRussian), QStringLiteral("  Mervane.  Lumora v3.4"));
+}
+
+void TestCaptions::aboutBox_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("authors");
+    QTest::newRow("English") << Language::kEnglish << "the Lumora developers";
+    QTest::newRow("Russian") << Language::kRussian << QStringLiteral("разработчики Lumora");
+}
+
+void TestCaptions::aboutBox() {
+    QFETCH(Language, language);
+    QFETCH(QString, authors);
+    const InfoBox box = AboutBox(language);
+    QCOMPARE(box.title, QStringLiteral(" Lumora v3.4"));
+    QCOMPARE(box.icon, BoxIcon::kInformation);
+    QVERIFY(!box.text.contains(u'\n'));
+    const QStringList lines = box.text.split(u'\r');
+    QCOMPARE(lines.size(), 5);
+    for (const QString& line : lines) {
+        QVERIFY2(!line.trimmed().isEmpty(), qPrintable(box.text));
+    }
+    QVERIFY(lines[0].contains(QStringLiteral("Lumora")));
+    QVERIFY(lines[0].contains(QStringLiteral("3.4")));
+    QVERIFY(lines[2].contains(authors));
+    QVERIFY(lines[3].contains(QStringLiteral("2026")));
+    QVERIFY(lines[4].contains(QStringLiteral("MIT")));
+    // The other language's box is a different text.
+    const Language other = language == Language::kEnglish ? Language::kRussian : Language::kEnglish;
+    QVERIFY(AboutBox(other).text != box.text);
+}
+
+void TestCaptions::licenceBox_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("as_is");
+    QTest::newRow("English") << Language::kEnglish << " Licence agreement."
+                             << "\"as is\"";
+    QTest::newRow("Russian") << Language::kRussian << QStringLiteral(" Лицензионное соглашение.")
+                             << QStringLiteral("«как есть»");
+}
+
+void TestCaptions::licenceBox() {
+    QFETCH(Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, as_is);
+    const InfoBox box = LicenceBox(language);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.icon, BoxIcon::kNone);
+    const QStringList pieces = box.text.split(QStringLiteral("\r\n"));
+    QCOMPARE(pieces.size(), 5);
+    QCOMPARE(pieces[2], QString());
+    for (int i : {0, 1, 3, 4}) {
+        QVERIFY2(!pieces[i].trimmed().isEmpty(), qPrintable(box.text));
+        QVERIFY(!pieces[i].contains(u'\r'));
+        QVERIFY(!pieces[i].contains(u'\n'));
+    }
+    for (int i : {0, 3}) {
+        QVERIFY(pieces[i].startsWith(QStringLiteral("     ")));
+        QVERIFY(!pieces[i].startsWith(QStringLiteral("      ")));
+    }
+    QVERIFY(!pieces[1].startsWith(u' '));
+    QVERIFY(!pieces[4].startsWith(u' '));
+    QVERIFY(pieces[0].contains(QStringLiteral("MIT")));
+    QVERIFY(pieces[3].contains(as_is));
+}
+
+QTEST_GUILESS_MAIN(TestCaptions)
+#include "test_captions.moc"
