@@ -90,34 +90,38 @@ void BenchBackgrounds() {
     }
 }
 
-void BenchFigures() {
-    // The opening window: a client area of 751 x 494.
-    const QSizeF client(751, 494);
+// Every figure drawn from scratch through the scene, background included, on
+// a picture area of `size`, beside one fill of an image of that size.
+void BenchFigures(QSize size, bool table) {
     CanvasSurface canvas;
-    canvas.Resize(client, DefaultPictureArea(client), 1, 96);
+    ResizeTo(canvas, size);
     canvas.PaintBackground(Picture::kNight);
     canvas.PaintBackground(Picture::kDay);
     CanvasView view(canvas);
     Scene scene(view);
-    constexpr int kRuns = 31;
+    const int runs = size.width() > 2000 ? 7 : 15;
+    QImage plain(size, QImage::Format_ARGB32_Premultiplied);
+    const double fill = MedianMs(runs * 3, [&] { plain.fill(QColor(20, 40, 90)); });
 
-    std::printf("\nfigures at 751x494, background included (ms, median of %d)\n", kRuns);
-    const double title = MedianMs(kRuns, [&] { scene.DrawTitle(kNoFigure, Language::kEnglish); });
-    std::printf("%-20s %10.3f\n", "title", title);
-
-    std::vector<double> night;
-    for (int figure = kFirstFigure; figure <= kLastNightFigure; ++figure) {
-        night.push_back(MedianMs(kRuns, [&] { scene.DrawFigure(figure); }));
+    std::vector<double> times;
+    for (int figure = kFirstFigure; figure <= kLastFigure; ++figure) {
+        times.push_back(MedianMs(runs, [&] { scene.DrawFigure(figure); }));
     }
-    std::vector<double> sorted = night;
+    std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    const auto slowest = std::max_element(night.begin(), night.end());
-    std::printf("%-20s %10.3f\n", "night, median", sorted[sorted.size() / 2]);
-    std::printf("%-20s %10.3f (figure %d)\n", "night, slowest", *slowest,
-                static_cast<int>(slowest - night.begin()) + kFirstFigure);
-    for (int figure = kFirstDayFigure; figure <= kLastFigure; ++figure) {
-        const double ms = MedianMs(kRuns, [&] { scene.DrawFigure(figure); });
-        std::printf("%-20s %10.3f\n", qPrintable(QStringLiteral("day %1").arg(figure)), ms);
+    const auto slowest = std::max_element(times.begin(), times.end());
+    const int slowest_figure = static_cast<int>(slowest - times.begin()) + kFirstFigure;
+    const QString name = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    if (table) {
+        std::printf("| one figure at %s, background included: median / slowest (figure %d) | %.2f / %.2f ms "
+                    "| fill %.2f ms | ratio %.1f / %.1f%s |\n",
+                    qPrintable(name), slowest_figure, sorted[sorted.size() / 2], *slowest, fill,
+                    sorted[sorted.size() / 2] / fill, *slowest / fill,
+                    size.width() == 1920 ? "; goal every figure < 2 ms" : "");
+    } else {
+        std::printf("\nfigures at %s, background included: median %.3f ms, slowest %.3f ms (figure %d); "
+                    "one fill %.3f ms\n",
+                    qPrintable(name), sorted[sorted.size() / 2], *slowest, slowest_figure, fill);
     }
 }
 
@@ -128,7 +132,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    BenchBackgrounds();
-    BenchFigures();
+    const bool table = argc > 1 && QByteArray(argv[1]) == "--table";
+    if (!table) {
+        BenchBackgrounds();
+    }
+    BenchFigures(QSize(1920, 1080), table);
+    BenchFigures(QSize(3840, 2160), table);
     return 0;
 }

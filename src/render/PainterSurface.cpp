@@ -89,9 +89,12 @@ void PainterSurface::DrawWedge(double x, double y, double r, double start, doubl
         return;
     }
     const double sweep = Sweep(start, end);
-    // Straight pieces of about a pixel and a half follow the arc closely.
-    const double arc_pixels = sweep * std::max(std::abs(rx), std::abs(ry));
-    const int pieces = std::clamp(static_cast<int>(std::ceil(arc_pixels / 1.5)), 4, 4000);
+    // Straight pieces that stray at most a quarter of a device pixel from the
+    // arc: a chord of angle a on radius R strays R * (1 - cos(a / 2)).
+    const double radius = std::max(std::abs(rx), std::abs(ry)) * painter_->device()->devicePixelRatioF();
+    const double tolerance = 0.25;
+    const double step = radius > tolerance ? 2 * std::acos(1 - tolerance / radius) : sweep;
+    const int pieces = std::clamp(static_cast<int>(std::ceil(sweep / step)), 4, 4000);
     const QPointF centre = Map(x, y);
     QPainterPath slice(centre);
     for (int i = 0; i <= pieces; ++i) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints every figure as one table, each beside its
+# peer measured in the same run. The window benchmarks run under a private Xvfb.
+# Usage: bench/run-benchmarks.sh [seconds per CPU measurement, default 10]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-10}"
+build="${BUILD_DIR:-build}"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing >/dev/null
+
+T="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" QT_LOGGING_RULES="qt.qpa.*=false;qt.multimedia.*=false"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+exec 3>"$T/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$T"' EXIT
+for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$T/display")"
+unset QT_QPA_PLATFORM
+
+echo "| measure | Lumora | peer | note |"
+echo "|---|---|---|---|"
+"$build/bench/bench_startup" "$build/bench/bench_app" 15
+"$build/bench/bench_session" "$seconds" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_drawing" --table 2>/dev/null
