@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 #include <cmath>
 
 #include "render/UserScale.h"
@@ -362,7 +363,13 @@ void MainWindow::Delay(double seconds) {
     }
     QElapsedTimer clock;
     clock.start();
-    const qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
+    qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
+    // The waits let a repaint reach the screen. Before the window is on the
+    // screen at all (start-up, and the first resize, which Qt delivers before
+    // the window is mapped) there is nothing to wait for.
+    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        wanted_ms = 0;
+    }
     QCoreApplication::processEvents();
     while (!closing_ && clock.elapsed() < wanted_ms) {
         QEventLoop loop;
