@@ -118,6 +118,7 @@ private slots:
         if (size.isValid()) {
             w.window.resize(size);
             QTRY_VERIFY(w.window.size() == size);
+            QTest::qWait(20);  // the trainer's resize step runs as a queued call
         }
         const UserScale scale(w.Client()->size());
         auto near = [](const QRect& got, const QRectF& want) {
@@ -148,6 +149,7 @@ private slots:
 
     void DesignSize() {
         Window w;
+        QTest::qWait(20);
         const QSize client = w.Client()->size();
         QCOMPARE(client.width(), qRound(TwipsToPixels(kDesignClientWidthTwips, w.window.logicalDpiX())));
         QVERIFY(std::abs(client.height() - TwipsToPixels(kDesignClientHeightTwips, w.window.logicalDpiY())) <= 2);

@@ -297,8 +297,18 @@ void MainWindow::ClientResized() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_) {
-        if (event->type() == QEvent::Resize) {
-            ClientResized();
+        // The trainer's resize step waits in the event loop, which must not
+        // happen inside Qt's own layout of the window: it runs as a queued
+        // call, one for any number of resize events in between.
+        if (event->type() == QEvent::Resize && !resize_queued_) {
+            resize_queued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    resize_queued_ = false;
+                    ClientResized();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

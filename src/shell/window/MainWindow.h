@@ -96,6 +96,7 @@ private:
     Picture visible_picture_ = Picture::kDay;
     std::optional<ControlLayout> layout_;
     bool closing_ = false;
+    bool resize_queued_ = false;
 };
 
 }  // namespace lumora
