@@ -1,9 +1,93 @@
 #!/usr/bin/env bash
 # Builds Lumora and runs every test headless: Qt's offscreen platform for the
 # window tests, Xvfb for the end-to-end tests (they start their own servers).
+# Then two more passes prove that the program survives bad input:
+#   2. the whole suite again, end-to-end tests included, in a build with
+#      AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
+#      report fails the run;
+#   3. scripts/run-fuzz.sh: libFuzzer on the settings file reader, the stored
+#      setting numbers and the jump box's figure number.
+# Arguments go to ctest in both test passes (for instance -R PATTERN).
+# Environment: BUILD_DIR (default build), ASAN_BUILD_DIR (default build-asan),
+# LUMORA_SKIP_ASAN=1 and LUMORA_SKIP_FUZZ=1 skip passes 2 and 3, FUZZ_SECONDS
+# (default 60) is the time of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$(pwd)"
+jobs="$(nproc)"
+
+pass_times=()
+print_times() {
+    local status=$?
+    if ((${#pass_times[@]} > 0)); then
+        echo "== wall time of each pass"
+        printf '   %s\n' "${pass_times[@]}"
+    fi
+    exit "$status"
+}
+trap print_times EXIT
+
+# --- 1. The normal build and every test ---------------------------------------
+started=$SECONDS
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+pass_times+=("build and tests: $((SECONDS - started)) s")
+
+# --- 2. The same suite under the sanitizers -----------------------------------
+if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
+    started=$SECONDS
+    asan_build="${ASAN_BUILD_DIR:-build-asan}"
+    echo "== sanitizer build in $asan_build"
+    cmake -S . -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON >/dev/null
+    cmake --build "$asan_build" -j"$jobs"
+
+    # Every report of every process, test programs and the programs they start
+    # (the trainer under the end-to-end scripts, helper tools), goes to a file
+    # here; one file is enough to fail the pass, even from a process whose
+    # exit nobody looks at.
+    reports="$root/$asan_build/sanitizer-reports"
+    rm -rf "$reports"
+    mkdir -p "$reports"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=$reports/asan"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    # Leaks in system libraries (fontconfig, Qt's plugins, PulseAudio, D-Bus,
+    # X11) that are not the program's are suppressed there, by library.
+    export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+
+    if (($# == 0)); then
+        e2e_count="$(ctest --test-dir "$asan_build" -N -L e2e | sed -n 's/^Total Tests: //p')"
+        if [[ -z "$e2e_count" || "$e2e_count" == 0 ]]; then
+            echo "FAIL: no end-to-end tests in the sanitizer build" >&2
+            exit 1
+        fi
+    fi
+    status=0
+    ctest --test-dir "$asan_build" --output-on-failure -j"$jobs" "$@" || status=$?
+    found=("$reports"/*)
+    if [[ -e "${found[0]}" ]]; then
+        echo "== sanitizer reports (${#found[@]} files in $reports)"
+        for report in "${found[@]}"; do
+            echo "--- $(basename "$report")"
+            head -n 120 "$report"
+        done
+        status=1
+    fi
+    unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+    pass_times+=("sanitizer build and tests: $((SECONDS - started)) s")
+    if ((status != 0)); then
+        echo "FAIL: the sanitizer pass failed" >&2
+        exit "$status"
+    fi
+    echo "sanitizer pass: no reports"
+fi
+
+# --- 3. Fuzzing -----------------------------------------------------------------
+if [[ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]]; then
+    started=$SECONDS
+    status=0
+    scripts/run-fuzz.sh || status=$?
+    pass_times+=("fuzz build and runs: $((SECONDS - started)) s")
+    exit "$status"
+fi
