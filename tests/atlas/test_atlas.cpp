@@ -1,0 +1,307 @@
+// lumora-atlas without its main(): the figure list and command line, the page
+// layout, the figure pictures drawn with the trainer's scene, and the rules
+// for the output file.
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "atlas/AtlasDocument.h"
+#include "atlas/AtlasOptions.h"
+#include "atlas/FigurePicture.h"
+#include "atlas/FigureSelection.h"
+#include "render/UserScale.h"
+#include "shell/Layout.h"
+
+using namespace lumora;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> figures;
+    for (int figure = first; figure <= last; ++figure) {
+        figures.push_back(figure);
+    }
+    return figures;
+}
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A figure drawn for print into an image the size of the trainer's picture
+// area, so that user units map as they do in the window at its opening size.
+struct Drawn {
+    QImage image;
+    std::vector<QPointF> lamps;
+    UserScale scale{TwipsToPixels(kDesignClientWidthTwips, 96), TwipsToPixels(kDesignClientHeightTwips, 96)};
+
+    explicit Drawn(int figure) {
+        const QSizeF size = DesignPictureSize();
+        image = QImage(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        lamps = DrawFigurePicture(painter, QRectF(QPointF(0, 0), size), figure);
+    }
+    // The user point (x, y) in the image: the picture's top-left corner is (-49, 50).
+    QPointF At(double x, double y) const { return scale.ToPixels(x, y) - scale.ToPixels(-49, 50); }
+    QColor ColourAt(double x, double y) const { return image.pixelColor(At(x, y).toPoint()); }
+};
+
+}  // namespace
+
+class TestAtlas : public QObject {
+    Q_OBJECT
+private slots:
+    void FigureLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::vector<int>>("figures");
+        QTest::newRow("range and single") << "1-20,155" << [] {
+            std::vector<int> v = Range(1, 20);
+            v.push_back(155);
+            return v;
+        }();
+        QTest::newRow("all") << "1-166" << Range(1, 166);
+        QTest::newRow("order kept, blanks allowed") << " 160 , 3-4 ,1" << std::vector<int>{160, 3, 4, 1};
+        QTest::newRow("repeats printed once") << "5,4-6,5" << std::vector<int>{5, 4, 6};
+        QTest::newRow("one-figure range") << "7-7" << std::vector<int>{7};
+        QTest::newRow("leading zero") << "007" << std::vector<int>{7};
+        QTest::newRow("last figure") << "166" << std::vector<int>{166};
+    }
+    void FigureLists() {
+        QFETCH(QString, text);
+        QFETCH(std::vector<int>, figures);
+        const FigureSelection selection = ParseFigureSelection(text);
+        QCOMPARE(selection.error, QString());
+        QCOMPARE(selection.figures, figures);
+    }
+
+    void MalformedFigureLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty") << ""
+                               << "no figures";
+        QTest::newRow("blank") << "  "
+                               << "no figures";
+        QTest::newRow("zero") << "0"
+                              << "no figure 0";
+        QTest::newRow("past the last") << "167"
+                                       << "no figure 167";
+        QTest::newRow("range past the last") << "150-167"
+                                             << "no figure 167";
+        QTest::newRow("backwards") << "20-1"
+                                   << "runs backwards";
+        QTest::newRow("open end") << "1-"
+                                  << "'' is not a figure number";
+        QTest::newRow("open start") << "-5"
+                                    << "'' is not a figure number";
+        QTest::newRow("two dashes") << "1-2-3"
+                                    << "not a figure number or a range";
+        QTest::newRow("word") << "all"
+                              << "'all' is not a figure number";
+        QTest::newRow("sign") << "+3"
+                              << "'+3' is not a figure number";
+        QTest::newRow("fraction") << "1.5"
+                                  << "'1.5' is not a figure number";
+        QTest::newRow("empty item") << "1,,2"
+                                    << "empty item";
+        QTest::newRow("trailing comma") << "1,"
+                                        << "empty item";
+        QTest::newRow("huge") << "99999999999"
+                              << "not a figure number";
+    }
+    void MalformedFigureLists() {
+        QFETCH(QString, text);
+        QFETCH(QString, says);
+        const FigureSelection selection = ParseFigureSelection(text);
+        QVERIFY2(selection.error.contains(says), qPrintable(selection.error));
+        QVERIFY(selection.figures.empty());
+    }
+
+    void DescribedSelections_data() {
+        QTest::addColumn<std::vector<int>>("figures");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ranges") << std::vector<int>{1, 2, 3, 155} << QStringLiteral("1\u20133, 155");
+        QTest::newRow("single") << std::vector<int>{42} << QStringLiteral("42");
+        QTest::newRow("order as given")
+            << std::vector<int>{160, 3, 4, 1} << QStringLiteral("160, 3\u20134, 1");
+        QTest::newRow("all") << Range(1, 166) << QStringLiteral("1\u2013166");
+    }
+    void DescribedSelections() {
+        QFETCH(std::vector<int>, figures);
+        QFETCH(QString, text);
+        QCOMPARE(DescribeFigureSelection(figures), text);
+    }
+
+    void CommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("languages");
+        QTest::addColumn<int>("figure_count");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("force");
+        using A = AtlasCommand::Action;
+        const int en = int(AtlasLanguages::kEnglish);
+        QTest::newRow("defaults") << QStringList{} << int(A::kWrite) << en << 166 << "lumora-atlas.pdf"
+                                  << false;
+        QTest::newRow("everything") << QStringList{"--lang",   "both",  "--figures", "1-20,155",
+                                                   "--output", "a.pdf", "--force"}
+                                    << int(A::kWrite) << int(AtlasLanguages::kBoth) << 21 << "a.pdf" << true;
+        QTest::newRow("with equals and short")
+            << QStringList{"--lang=RU", "-o", "b.pdf", "-f"} << int(A::kWrite)
+            << int(AtlasLanguages::kRussian) << 166 << "b.pdf" << true;
+        QTest::newRow("help wins") << QStringList{"--figures", "0", "--help"} << int(A::kHelp) << en << 0
+                                   << "" << false;
+        QTest::newRow("short help") << QStringList{"-h"} << int(A::kHelp) << en << 0 << "" << false;
+    }
+    void CommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(int, languages);
+        QFETCH(int, figure_count);
+        QFETCH(QString, output);
+        QFETCH(bool, force);
+        arguments.prepend(QStringLiteral("lumora-atlas"));
+        const AtlasCommand command = ParseAtlasCommand(arguments);
+        QCOMPARE(int(command.action), action);
+        QCOMPARE(command.error, QString());
+        if (command.action == AtlasCommand::Action::kWrite) {
+            QCOMPARE(int(command.options.languages), languages);
+            QCOMPARE(int(command.options.figures.size()), figure_count);
+            QCOMPARE(command.options.output, output);
+            QCOMPARE(command.options.force, force);
+        }
+    }
+
+    void RefusedCommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("bad range") << QStringList{"--figures", "5-"} << "--figures:";
+        QTest::newRow("outside") << QStringList{"--figures", "1-20,167"} << "no figure 167";
+        QTest::newRow("language") << QStringList{"--lang", "de"} << "--lang: 'de'";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "colour";
+        QTest::newRow("missing value") << QStringList{"--output"} << "output";
+        QTest::newRow("empty output") << QStringList{"--output="} << "empty file name";
+        QTest::newRow("stray argument") << QStringList{"atlas.pdf"} << "unexpected argument 'atlas.pdf'";
+    }
+    void RefusedCommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        arguments.prepend(QStringLiteral("lumora-atlas"));
+        const AtlasCommand command = ParseAtlasCommand(arguments);
+        QCOMPARE(command.action, AtlasCommand::Action::kRefuse);
+        QVERIFY2(command.error.contains(says), qPrintable(command.error));
+    }
+
+    // Six cells to a page, inside the margins, none over another; each picture
+    // has the window's proportions and its description lies below it.
+    void PageLayout() {
+        QCOMPARE(AtlasPageCount(1), 2);
+        QCOMPARE(AtlasPageCount(6), 2);
+        QCOMPARE(AtlasPageCount(7), 3);
+        QCOMPARE(AtlasPageCount(21), 5);
+        QCOMPARE(AtlasPageCount(166), 29);
+        const QRectF page(0, 0, kAtlasPageWidthMm, kAtlasPageHeightMm);
+        const QRectF printable = page.adjusted(10, 10, -10, -15);
+        const QSizeF design = DesignPictureSize();
+        for (int slot = 0; slot < kAtlasFiguresPerPage; ++slot) {
+            const QRectF cell = AtlasCellMm(slot);
+            const QRectF picture = AtlasPictureMm(slot);
+            const QRectF text = AtlasDescriptionMm(slot);
+            QVERIFY(printable.contains(cell));
+            QVERIFY(cell.contains(picture) && cell.contains(text));
+            QVERIFY(text.top() > picture.bottom() && text.height() > 20);
+            QVERIFY(picture.width() > 80);
+            QCOMPARE(qRound(1000 * picture.width() / picture.height()),
+                     qRound(1000 * design.width() / design.height()));
+            for (int other = 0; other < slot; ++other) {
+                QVERIFY2(!AtlasCellMm(other).intersects(cell),
+                         qPrintable(QStringLiteral("%1 %2").arg(other).arg(slot)));
+            }
+        }
+        QVERIFY(AtlasCellMm(1).left() > AtlasCellMm(0).right());  // left to right,
+        QVERIFY(AtlasCellMm(2).top() > AtlasCellMm(0).bottom());  // then downwards
+    }
+
+    // The pictures come from the trainer's scene: lights of their colours at
+    // their places over the night sea, day shapes over the sky, the flashing
+    // lamps lit and reported.
+    void Pictures_data() {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QPointF>("where");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("lamps");
+        QTest::newRow("1 red side light") << 1 << QPointF(5, 19) << QColor(255, 0, 0) << 0;
+        QTest::newRow("1 green side light") << 1 << QPointF(-5, 19) << QColor(0, 255, 0) << 0;
+        QTest::newRow("1 masthead light") << 1 << QPointF(0, 38) << QColor(255, 255, 255) << 0;
+        QTest::newRow("17 towing light") << 17 << QPointF(0, 21) << QColor(255, 255, 0) << 0;
+        QTest::newRow("137 upper seiner lamp") << 137 << QPointF(0, 29) << QColor(255, 255, 0) << 2;
+        QTest::newRow("137 lower seiner lamp") << 137 << QPointF(0, 26) << QColor(255, 255, 0) << 2;
+        QTest::newRow("145 air-cushion lamp") << 145 << QPointF(0, 24) << QColor(255, 255, 0) << 1;
+        QTest::newRow("150 wing-in-ground lamp") << 150 << QPointF(0, 24) << QColor(255, 0, 0) << 1;
+        QTest::newRow("155 ball") << 155 << QPointF(0, 40) << QColor(0, 0, 0) << 0;
+    }
+    void Pictures() {
+        QFETCH(int, figure);
+        QFETCH(QPointF, where);
+        QFETCH(QColor, colour);
+        QFETCH(int, lamps);
+        const Drawn drawn(figure);
+        QCOMPARE(drawn.ColourAt(where.x(), where.y()), colour);
+        QCOMPARE(int(drawn.lamps.size()), lamps);
+        for (const QPointF& lamp : drawn.lamps) {
+            QCOMPARE(lamp.x(), drawn.At(0, 0).x());  // every flashing lamp is on the centre line
+        }
+        // The background covers the whole picture, as in the window.
+        QVERIFY(drawn.image.pixelColor(2, 2) != QColor(Qt::magenta));
+        QVERIFY(drawn.image.pixelColor(drawn.image.width() - 2, drawn.image.height() - 2) !=
+                QColor(Qt::magenta));
+        const QColor corner = drawn.image.pixelColor(2, drawn.image.height() - 2);
+        if (figure <= 154) {
+            QVERIFY2(corner.blue() < 60 && corner.red() < 60, qPrintable(corner.name()));  // the night sea
+        } else {
+            QVERIFY2(corner.blue() > 150, qPrintable(corner.name()));  // the day sky
+        }
+    }
+
+    // The output file: refused when it exists unless forced, and written whole
+    // or not at all.
+    void OutputFile() {
+        QTemporaryDir dir;
+        AtlasOptions options;
+        options.figures = {1, 155};
+        options.output = dir.filePath(QStringLiteral("atlas.pdf"));
+        QString message;
+        QCOMPARE(WriteAtlasFile(options, message), kAtlasExitOk);
+        QFile written(options.output);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+        written.close();
+        const QByteArray first = Digest(options.output);
+
+        options.figures = {2};
+        QCOMPARE(WriteAtlasFile(options, message), kAtlasExitUsage);
+        QVERIFY2(message.contains(QStringLiteral("--force")), qPrintable(message));
+        QCOMPARE(Digest(options.output), first);
+
+        options.force = true;
+        QCOMPARE(WriteAtlasFile(options, message), kAtlasExitOk);
+        QVERIFY(Digest(options.output) != first);
+
+        options.output = dir.filePath(QStringLiteral("missing/atlas.pdf"));
+        QCOMPARE(WriteAtlasFile(options, message), kAtlasExitWriteFailed);
+        QVERIFY2(message.contains(QStringLiteral("cannot write")), qPrintable(message));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("atlas.pdf")});
+    }
+};
+
+QTEST_MAIN(TestAtlas)
+#include "test_atlas.moc"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The program as it is installed: `cmake --install` into a temporary root and
+# the Debian package made by CPack. Checks the files each holds, the menu and
+# AppStream entries with the freedesktop validators, the icon sizes, the
+# package's control fields, and that the installed atlas program runs.
+# Usage: test_package.sh BUILD_DIR
+set -euo pipefail
+BUILD="$(cd "$1" && pwd)"
+SOURCE="$(cd "$(dirname "$0")/../.." && pwd)"
+T="$(mktemp -d)"
+trap 'rm -rf "$T"' EXIT
+export HOME="$T" XDG_RUNTIME_DIR="$T/run" QT_QPA_PLATFORM=offscreen
+mkdir -m 700 "$T/run"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli identify; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh --tests)"
+done
+
+APP_ID=io.github.lumora.Lumora
+FILES=(
+    bin/lumora
+    bin/lumora-atlas
+    "share/applications/$APP_ID.desktop"
+    "share/metainfo/$APP_ID.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    share/doc/lumora/copyright
+    share/doc/lumora/README.md
+)
+SIZES=(16 32 48 64 128 256)
+for size in "${SIZES[@]}"; do
+    FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
+done
+
+# --- cmake --install ---------------------------------------------------------
+root="$T/root"
+cmake --install "$BUILD" --prefix "$root" >"$T/install.log"
+for file in "${FILES[@]}"; do
+    [[ -f "$root/$file" ]] || fail "cmake --install did not install $file"
+done
+[[ -x "$root/bin/lumora" && -x "$root/bin/lumora-atlas" ]] || fail "the programs are not executable"
+for size in "${SIZES[@]}"; do
+    got="$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")"
+    [[ "$got" == "${size}x${size}" ]] || fail "the ${size}px icon is $got"
+done
+
+# The menu entry: valid, and pointing at what was installed.
+desktop="$root/share/applications/$APP_ID.desktop"
+desktop-file-validate "$desktop" >"$T/desktop.log" 2>&1 || fail "desktop-file-validate: $(cat "$T/desktop.log")"
+! grep -E "error|warning" "$T/desktop.log" || fail "desktop-file-validate complained"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[[ "$(key Name)" == "Lumora" ]] || fail "Name is '$(key Name)'"
+[[ "$(key GenericName)" == "Navigation lights trainer" ]] || fail "GenericName is '$(key GenericName)'"
+[[ "$(key Categories)" == "Education;Science;" ]] || fail "Categories is '$(key Categories)'"
+[[ "$(key Terminal)" == "false" ]] || fail "Terminal is '$(key Terminal)'"
+[[ -n "$(key Comment)" && -n "$(key 'Comment\[ru\]')" ]] || fail "no Comment in English and Russian"
+[[ -x "$root/bin/$(key Exec | cut -d' ' -f1)" ]] || fail "Exec '$(key Exec)' is not an installed program"
+[[ "$(key Icon)" == "$APP_ID" ]] || fail "Icon is '$(key Icon)'"
+
+# The AppStream entry: valid, for this desktop file, release 3.4, and its
+# screenshots are the ones in docs/screenshots.
+metainfo="$root/share/metainfo/$APP_ID.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$T/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$T/appstream.log")"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "launchable"
+grep -q '<release version="3.4"' "$metainfo" || fail "no release 3.4"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS rating"
+grep -q '<summary xml:lang="ru">' "$metainfo" || fail "no Russian summary"
+shots="$(sed -n 's|.*<image>.*/docs/screenshots/\(.*\)</image>.*|\1|p' "$metainfo")"
+[[ "$(wc -w <<<"$shots")" -ge 5 ]] || fail "fewer than five screenshots listed"
+for shot in $shots; do
+    [[ -f "$SOURCE/docs/screenshots/$shot" ]] || fail "screenshot $shot is listed but not in docs/screenshots"
+done
+
+# The installed atlas program runs on its own.
+"$root/bin/lumora-atlas" --figures 1 --output "$T/installed.pdf" >/dev/null
+head -c 5 "$T/installed.pdf" | grep -q "%PDF-" || fail "the installed lumora-atlas wrote no PDF"
+
+# --- The Debian package ------------------------------------------------------
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$T/package" >"$T/cpack.log" 2>&1 ||
+    fail "cpack: $(tail -n 20 "$T/cpack.log")"
+deb="$(ls "$T"/package/*.deb)"
+echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes"
+dpkg-deb -I "$deb" >"$T/control" || fail "dpkg-deb -I cannot read the package"
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Package)" == "lumora" ]] || fail "Package is '$(field Package)'"
+[[ "$(field Version)" == "3.4" ]] || fail "Version is '$(field Version)'"
+[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
+[[ "$(field Section)" == "education" ]] || fail "Section is '$(field Section)'"
+[[ -n "$(field Maintainer)" && -n "$(field Description)" && -n "$(field Homepage)" ]] ||
+    fail "Maintainer, Description or Homepage missing"
+# The names alone, versions dropped: " a b c|d ".
+depends=" $(field Depends | sed 's/ *([^)]*)//g; s/ *| */|/g; s/, */ /g') "
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins \
+    fonts-liberation2 libc6 libstdc++6; do
+    [[ "$depends" == *" $package "* ]] || fail "Depends lacks $package: $(field Depends)"
+done
+
+# The package holds what cmake --install installs, under /usr, and nothing else.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$T/in-package"
+(cd "$root" && find . -type f | sed 's|^\./|usr/|' | sort) >"$T/installed"
+diff -u "$T/installed" "$T/in-package" || fail "the package's files differ from the installed ones"
+
+# Its programs run from the unpacked package.
+dpkg-deb -x "$deb" "$T/unpacked"
+"$T/unpacked/usr/bin/lumora-atlas" --figures 155 --output "$T/packaged.pdf" >/dev/null
+head -c 5 "$T/packaged.pdf" | grep -q "%PDF-" || fail "the packaged lumora-atlas wrote no PDF"
+echo "PASS"
