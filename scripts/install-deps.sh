@@ -15,7 +15,8 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(clang llvm libclang-rt-14-dev valgrind poppler-utils desktop-file-utils appstream)
+    # the package test: dpkg-shlibdeps finds the libraries the programs link
+    packages+=(clang llvm libclang-rt-14-dev valgrind poppler-utils desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()
