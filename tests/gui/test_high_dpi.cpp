@@ -126,11 +126,6 @@ private slots:
         const QImage shot = w.Grab();
         QCOMPARE(shot.size(), w.window.size() * kRatio);
         // Inside the single-line border every pixel is the canvas's own.
-        // PictureArea::paintEvent stretches the canvas (736 x 247 logical
-        // pixels at the opening size) over the whole widget, which is laid out
-        // on whole logical pixels (737 x 248), so one row and one column come
-        // out twice; drawing the image at its own size would show it 1:1.
-        QEXPECT_FAIL("", "the picture area stretches the canvas to its whole logical pixels", Continue);
         const QPoint origin = w.CanvasOrigin();
         const int border = qCeil(kRatio);
         int differing = 0;
@@ -174,19 +169,16 @@ private slots:
             QVERIFY2(edge >= 1 && edge <= 3, qPrintable(QString::number(edge)));
         }
 
-        // The same figure drawn at 1x and enlarged to 2x: its edges are wider.
-        CanvasSurface low;
-        low.Resize(QSizeF(scale.Width(), scale.Height()), w.Canvas().PictureArea(), 1, 96);
-        CanvasView view(low);
-        Scene(view).DrawFigure(1);
-        const QImage enlarged =
-            low.Image()
-                .scaled(low.Image().size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-        const QPoint low_centre = (low.Pen().Map(5, 19) * kRatio).toPoint();
-        const int enlarged_edge = EdgeWidth(enlarged, low_centre, radius, qRgb(255, 0, 0));
-        QVERIFY2(enlarged_edge > red_edge,
-                 qPrintable(QStringLiteral("%1 %2").arg(enlarged_edge).arg(red_edge)));
+        // Drawn at 2x, the rim of a light is made of device pixels: along it,
+        // 2 x 2 blocks of device pixels are not of one colour, as they all
+        // would be in a picture drawn at 1x and enlarged.
+        const int box = static_cast<int>(std::ceil(2 * radius));
+        const QRect around(centre(5, 19) - QPoint(box, box), QSize(2 * box, 2 * box));
+        const double share = MixedBlockShare(shot, around);
+        const QImage enlarged = shot.copy(around).scaled(around.size() / 2).scaled(around.size());
+        const double enlarged_share = MixedBlockShare(enlarged, QRect(QPoint(0, 0), around.size()));
+        QVERIFY2(share > 0.3, qPrintable(QString::number(share)));
+        QVERIFY2(enlarged_share < 0.05, qPrintable(QString::number(enlarged_share)));
     }
 
     // The title's letters and the day picture are drawn at 2x as well: along

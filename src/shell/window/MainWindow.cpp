@@ -398,10 +398,13 @@ void MainWindow::PlaceControls(const ControlLayout& layout) {
     auto place = [&scale](QWidget* widget, const UserRect& r) {
         widget->setGeometry(scale.Rect(r.left, r.top, r.width, r.height).toAlignedRect());
     };
-    const QRectF picture_rect = scale.Rect(layout.picture.left, layout.picture.top, layout.picture.width,
-                                           layout.picture.height);
-    place(picture_, layout.picture);
-    picture_->Fit(QSizeF(client_->size()), picture_rect, visible_picture_);
+    // The canvas covers exactly the picture widget's whole pixels, so that it
+    // is shown 1:1; the user scale still maps over the whole client area.
+    const QRect picture_rect =
+        scale.Rect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height)
+            .toAlignedRect();
+    picture_->setGeometry(picture_rect);
+    picture_->Fit(QSizeF(client_->size()), QRectF(picture_rect), visible_picture_);
     place(labels_[0], layout.labels[0]);
     if (labels_.size() == 1) {
         for (int i = 1; i < kLabelCount; ++i) {

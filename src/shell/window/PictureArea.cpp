@@ -33,7 +33,7 @@ void PictureArea::paintEvent(QPaintEvent* /*event*/) {
     if (image.isNull()) {
         painter.fillRect(rect(), palette().window());
     } else {
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image);
+        painter.drawImage(QPointF(0, 0), image);  // at its own size: one device pixel for one
     }
     // The border over the picture, as the frame draws it.
     drawFrame(&painter);
