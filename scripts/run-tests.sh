@@ -16,9 +16,23 @@ cd "$(dirname "$0")/.."
 root="$(pwd)"
 jobs="$(nproc)"
 
+# The wall time of each pass, printed at the end, also when a pass fails.
 pass_times=()
+pass_name=""
+started=$SECONDS
+begin_pass() {
+    pass_name="$1"
+    started=$SECONDS
+}
+end_pass() {
+    pass_times+=("$pass_name: $((SECONDS - started)) s")
+    pass_name=""
+}
 print_times() {
     local status=$?
+    if [[ -n "$pass_name" ]]; then
+        pass_times+=("$pass_name: $((SECONDS - started)) s (failed)")
+    fi
     if ((${#pass_times[@]} > 0)); then
         echo "== wall time of each pass"
         printf '   %s\n' "${pass_times[@]}"
@@ -28,16 +42,16 @@ print_times() {
 trap print_times EXIT
 
 # --- 1. The normal build and every test ---------------------------------------
-started=$SECONDS
+begin_pass "build and tests"
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
-pass_times+=("build and tests: $((SECONDS - started)) s")
+end_pass
 
 # --- 2. The same suite under the sanitizers -----------------------------------
 if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
-    started=$SECONDS
+    begin_pass "sanitizer build and tests"
     asan_build="${ASAN_BUILD_DIR:-build-asan}"
     echo "== sanitizer build in $asan_build"
     cmake -S . -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON >/dev/null
@@ -75,19 +89,17 @@ if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
         status=1
     fi
     unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-    pass_times+=("sanitizer build and tests: $((SECONDS - started)) s")
     if ((status != 0)); then
         echo "FAIL: the sanitizer pass failed" >&2
         exit "$status"
     fi
+    end_pass
     echo "sanitizer pass: no reports"
 fi
 
 # --- 3. Fuzzing -----------------------------------------------------------------
 if [[ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]]; then
-    started=$SECONDS
-    status=0
-    scripts/run-fuzz.sh || status=$?
-    pass_times+=("fuzz build and runs: $((SECONDS - started)) s")
-    exit "$status"
+    begin_pass "fuzz build and runs"
+    scripts/run-fuzz.sh
+    end_pass
 fi
