@@ -206,6 +206,32 @@ private slots:
         QVERIFY(w.Panel(2)->text().startsWith(" Mode of examination.  Question number- 2."));
     }
 
+    // The marks of a wrong answer show on the screen, not only in the state.
+    void WrongAnswerMarksShow() {
+        Window w;
+        w.window.Action(MenuItem::kOff)->trigger();
+        w.window.Action(MenuItem::kTest)->trigger();
+        const int right = w.window.GetTrainer().State().AnswerSlot[1];
+        const int wrong = (right + 1) % kLabelCount;
+        QTest::mouseClick(w.window.Label(wrong), Qt::LeftButton);
+        auto count = [](QLabel* label, QColor colour) {
+            const QImage image = label->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    n += image.pixelColor(x, y) == colour;
+                }
+            }
+            return n;
+        };
+        QVERIFY(count(w.window.Label(wrong), QColor(255, 0, 0)) > 20);
+        QVERIFY(count(w.window.Label(right), QColor(0, 0, 255)) > 20);
+        QCOMPARE(count(w.window.Label((wrong + 1) % kLabelCount == right ? (wrong + 2) % kLabelCount
+                                                                         : (wrong + 1) % kLabelCount),
+                       QColor(255, 0, 0)),
+                 0);
+    }
+
     // Qt's own toggle of a checkable item never shows a mark the state does not hold.
     void CheckMarksFollowTheState() {
         Window w;

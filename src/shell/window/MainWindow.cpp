@@ -220,6 +220,7 @@ QLabel* MainWindow::NewLabel(int index) {
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);  // the system's window colour
+    label->setForegroundRole(QPalette::WindowText);  // the colour that marks an answer
     label->setFocusPolicy(Qt::NoFocus);
     label->setMouseTracking(true);
     label->installEventFilter(this);
