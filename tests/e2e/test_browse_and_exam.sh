@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb, driven by real keys and clicks: PageDown shows
+# figure 1 (its four lights where the user scale puts them, its description,
+# the status bar), Ctrl+T starts an examination, and clicking the answers from
+# the top down moves on to the next question, a wrong click marking the
+# clicked answer red and the right one blue on the way.
+source "$(dirname "$0")/lib.sh"
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS.
+poll() {
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < until)) || return 1
+        sleep 0.3
+    done
+}
+
+# retry CHECK ACTION...: does ACTION until CHECK holds. Input that arrives
+# while a step or a purse seiner's tick waits is dropped, and the user would
+# try again: so does this, first after 5 s, then every 2 s, 15 times in all.
+retry() {
+    local check="$1" wait=5
+    shift
+    for _ in $(seq 15); do
+        "$@"
+        poll "$wait" "$check" && return 0
+        wait=2
+    done
+    return 1
+}
+
+# client_area SHOT: CT and CH, the top and the height of the client area on
+# the screen. The menu bar above it is a strip of one colour; the client area
+# begins at the first row of another colour, the frame of the picture.
+client_area() {
+    CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
+        awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
+    [[ -n "$CT" ]] || fail "no client area below the menu bar"
+    CT=$((WY + CT))
+    CH=$((WY + WH - CT))
+}
+
+# ux X, uy Y: the screen position of a point of the user scale, which runs
+# from -50 to 50 across the client area and from 50 to -50 down it.
+ux() { awk -v u="$1" -v x="$WX" -v w="$WW" 'BEGIN { printf "%d", x + (u + 50) * w / 100 }'; }
+uy() { awk -v u="$1" -v t="$CT" -v h="$CH" 'BEGIN { printf "%d", t + (50 - u) * h / 100 }'; }
+
+# mean_rgb SHOT X Y: "r g b" averaged over the 3 x 3 pixels around (X, Y).
+mean_rgb() {
+    convert "$T/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -scale '1x1!' \
+        -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:
+}
+
+# colour_at SHOT UX UY CONDITION: the colour around a user point meets an awk
+# condition on r, g and b.
+colour_at() {
+    local rgb
+    rgb="$(mean_rgb "$1" "$(ux "$2")" "$(uy "$3")")"
+    awk -v c="$rgb" "BEGIN { split(c, v, \" \"); r = v[1]; g = v[2]; b = v[3]; exit !($4) }"
+}
+
+# label_box I: the inside of label T(I) as a crop geometry; labels_box: all five.
+label_box() {
+    local top x1 x2 y1 y2
+    top="$(awk -v i="$1" 'BEGIN { print -1 - 8.8 * i }')"
+    x1="$(ux -49)" x2="$(ux 49)" y1="$(uy "$top")" y2="$(uy "$(awk -v t="$top" 'BEGIN { print t - 8 }')")"
+    echo "$((x2 - x1 - 8))x$((y2 - y1 - 8))+$((x1 + 4))+$((y1 + 4))"
+}
+labels_box() {
+    local x1 x2 y1 y2
+    x1="$(ux -49)" x2="$(ux 49)" y1="$(uy -1)" y2="$(uy -44.2)"
+    echo "$((x2 - x1 - 8))x$((y2 - y1 - 8))+$((x1 + 4))+$((y1 + 4))"
+}
+# panel2_box: the second status panel (mode and question); panel1_box: the first.
+panel2_box() { echo "$((WW * 80 / 100))x$((WY + WH - $(uy -46) - 6))+$(ux -36)+$(($(uy -46) + 3))"; }
+panel1_box() { echo "$((WW * 10 / 100))x$((WY + WH - $(uy -46) - 6))+$((WX + 3))+$(($(uy -46) + 3))"; }
+
+# share SHOT BOX COLOUR: the share of a crop's pixels near COLOUR.
+share() {
+    convert "$T/$1.png" -crop "$2" +repage -fuzz 15% -fill "#ff00fe" -opaque "$3" -fuzz 0 \
+        -fill black +opaque "#ff00fe" -fill white -opaque "#ff00fe" -format "%[fx:mean]" info:
+}
+# seiner SHOT: a purse seiner is shown, its yellow lamp lit at one of its two spots.
+seiner() { colour_at "$1" 0 29 "r > 180 && g > 180 && b < 100" || colour_at "$1" 0 26 "r > 180 && g > 180 && b < 100"; }
+# signature SHOT BOX: a hash of a crop's pixels.
+signature() { convert "$T/$1.png" -crop "$2" +repage -format "%#" info:; }
+above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
+
+start_xvfb
+start_lumora
+wid="$(wait_window "Mervane")"
+window_geometry "$wid"
+xdotool windowfocus --sync "$wid"
+
+title_ready() { screenshot title && client_area title && colour_at title 30 5 "b > 150 && b > r"; }
+poll 30 title_ready || fail "no title screen"
+
+# --- PageDown: figure 1 ------------------------------------------------------
+# Figure 1, a power-driven vessel seen from ahead: two white masthead lights
+# above each other, the red sidelight to the right of the bow, the green one
+# to its left, over the night sea.
+figure1_shown() {
+    screenshot fig1 && colour_at fig1 -30 35 "r + g + b < 250" && colour_at fig1 0 38 "r > 200 && g > 200 && b > 200"
+}
+retry figure1_shown xdotool key Next || fail "PageDown did not show the first light of figure 1: $(mean_rgb fig1 "$(ux 0)" "$(uy 38)")"
+colour_at fig1 0 32 "r > 200 && g > 200 && b > 200" || fail "no lower masthead light"
+colour_at fig1 5 19 "r > 180 && g < 90 && b < 90" || fail "no red sidelight: $(mean_rgb fig1 "$(ux 5)" "$(uy 19)")"
+colour_at fig1 -5 19 "g > 180 && r < 90 && b < 90" || fail "no green sidelight: $(mean_rgb fig1 "$(ux -5)" "$(uy 19)")"
+colour_at fig1 20 10 "r + g + b < 250" || fail "no night sea"
+name="$(xdotool getwindowname "$wid")"
+[[ "$name" == "   Mervane.    Lumora v 3.4" ]] || fail "PageDown changed the caption to '$name'"
+# The description in T(0), black on white; T(1) to T(4) stay empty.
+text="$(share fig1 "$(label_box 0)" black)"
+above "$text" 0.01 || fail "no description under the picture (share of black $text)"
+for i in 1 2 3 4; do
+    s="$(share fig1 "$(label_box "$i")" black)"
+    above 0.001 "$s" || fail "T($i) is not empty in Preview (share of black $s)"
+done
+# Both status panels were rewritten: the figure number and the mode.
+[[ "$(signature title "$(panel1_box)")" != "$(signature fig1 "$(panel1_box)")" ]] || fail "panel 1 unchanged"
+[[ "$(signature title "$(panel2_box)")" != "$(signature fig1 "$(panel2_box)")" ]] || fail "panel 2 unchanged"
+above "$(share fig1 "$(panel2_box)" black)" 0.01 || fail "no text in the status bar"
+
+# --- Ctrl+T: an examination ------------------------------------------------
+# Question 1: five descriptions, the last label filled too.
+question_shown() { screenshot q && above "$(share q "$(label_box 4)" black)" 0.01; }
+retry question_shown xdotool key ctrl+t || fail "Ctrl+T showed no question"
+[[ "$(signature fig1 "$(panel2_box)")" != "$(signature q "$(panel2_box)")" ]] || fail "no examination status"
+
+# Clicks the labels from the top down until the question moves on (the
+# second panel shows the next question number). A wrong click leaves the
+# question and marks the clicked label red and the right one blue. Goes on
+# to later questions until question 2 is reached and a wrong click was made.
+# While a purse seiner is shown, its tick waits nearly all the time and the
+# clicks are dropped; the examination is then started anew with Ctrl+T,
+# which a wait defers instead of dropping.
+marks_seen=0     # wrong clicks that showed red and blue
+marks_missing=0  # wrong clicks that showed neither
+questions=0
+restarts=0
+while ((questions < 12)); do
+    screenshot before
+    before_panel="$(signature before "$(panel2_box)")"
+    purse_seiner=0
+    seiner before && purse_seiner=1
+    advanced=0
+    for i in 0 1 2 3 4; do
+        box="$(label_box "$i")"
+        clicked() {
+            screenshot after || return 1
+            seiner after && purse_seiner=1
+            if [[ "$(signature after "$(panel2_box)")" != "$before_panel" ]]; then
+                advanced=1
+                return 0
+            fi
+            above "$(share after "$box" red)" 0.002
+        }
+        xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$i" 'BEGIN { print -5 - 8.8 * i }')")" click 1
+        if poll 3 clicked; then
+            ((advanced)) && break
+            # A wrong answer: red here, and the right answer blue.
+            blue="$(share after "$(labels_box)" blue)"
+            above "$blue" 0.001 || fail "a wrong click marked red without the right answer in blue (share $blue)"
+            marks_seen=$((marks_seen + 1))
+        elif ((!purse_seiner)); then
+            marks_missing=$((marks_missing + 1))  # no step waits: the click was a wrong answer
+        fi
+    done
+    if ((!advanced)); then
+        ((purse_seiner)) || fail "five clicks did not answer the question"
+        restarts=$((restarts + 1))
+        ((restarts <= 3)) || fail "stuck on purse seiners $restarts times"
+        echo "NOTE: clicks on a purse seiner's question were dropped; a new examination starts"
+        retry question_shown xdotool key ctrl+t || fail "Ctrl+T showed no question"
+        continue
+    fi
+    questions=$((questions + 1))
+    # The next question: the new answers stand in black.
+    next_shown() { screenshot next && above "$(share next "$(label_box 4)" black)" 0.01; }
+    poll 30 next_shown || fail "no next question"
+    red="$(share next "$(labels_box)" red)"
+    above 0.0005 "$red" || fail "red marks left on the next question (share $red)"
+    if ((marks_seen + marks_missing > 0)); then
+        break
+    fi
+done
+((marks_seen + marks_missing > 0)) || fail "no wrong click in $questions questions"
+
+((marks_missing == 0)) || fail "$marks_missing wrong clicks showed no red or blue marks"
+echo "answered $questions questions"
+kill -0 "$LUMORA_PID" || fail "the program ended"
+echo "PASS"

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The language choice survives a restart of the real binary: Ctrl+R writes
+# language=1 to Lumora.ini in $XDG_CONFIG_HOME and sets the language caption,
+# a restarted program comes up with that caption, and after Ctrl+E and a
+# restart the design caption is back. Each run ends through Mode, Exit with
+# exit code 0.
+source "$(dirname "$0")/lib.sh"
+
+readonly DESIGN_CAPTION="   Mervane.    Lumora v 3.4"
+readonly LANGUAGE_CAPTION="  Mervane.  Lumora v3.4"
+ini="$XDG_CONFIG_HOME/Lumora.ini"
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS.
+poll() {
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < until)) || return 1
+        sleep 0.2
+    done
+}
+
+caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
+settings_are() { [[ -f "$ini" && "$(grep -v '^[[:space:]]*$' "$ini")" == "$1" ]]; }
+# popup_open: a menu of the program is open (a window named after it beside
+# the main window; searching for the name by pattern does not find menus).
+popup_open() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        [[ "$w" != "$wid" && "$(xdotool getwindowname "$w" 2>/dev/null)" == "Lumora" ]] && return 0
+    done
+    return 1
+}
+ended() { ! kill -0 "$LUMORA_PID" 2>/dev/null; }
+
+# quit: Mode, then Exit (the menu's last item, reached with Up), as a user
+# would; the program must end with exit code 0.
+quit() {
+    window_geometry "$wid"
+    local opened=0
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
+        if poll 5 popup_open; then
+            opened=1
+            break
+        fi
+        xdotool key Escape
+    done
+    ((opened)) || fail "the Mode menu did not open"
+    xdotool key Up Return
+    poll 60 ended || fail "Exit did not end the program"
+    local rc=0
+    wait "$LUMORA_PID" || rc=$?
+    ((rc == 0)) || fail "Exit ended the program with code $rc (log: $(cat "$T/lumora.log"))"
+}
+
+# run_with CAPTION: starts the program and expects CAPTION once it shows.
+run_with() {
+    start_lumora
+    wid="$(wait_window "Mervane")"
+    poll 20 caption_is "$1" || fail "caption '$(xdotool getwindowname "$wid")', expected '$1'"
+    xdotool windowfocus --sync "$wid"
+}
+
+start_xvfb
+# Xvfb resets itself when its last client leaves, and a program started
+# during the reset finds no display: a client that stays keeps it up.
+xprop -root -spy >/dev/null 2>&1 &
+PIDS+=($!)
+
+# No settings file yet: English, and nothing is written at start.
+run_with "$DESIGN_CAPTION"
+[[ ! -e "$ini" ]] || fail "a settings file was created at start: $(cat "$ini")"
+
+# Ctrl+R: Russian, stored at once.
+xdotool key ctrl+r
+poll 20 settings_are $'[setting]\nlanguage=1' || fail "after Ctrl+R the settings file holds '$(cat "$ini" 2>&1)'"
+poll 20 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R left the caption '$(xdotool getwindowname "$wid")'"
+quit
+
+# A new start applies the stored Russian as if it were picked, caption included.
+run_with "$LANGUAGE_CAPTION"
+settings_are $'[setting]\nlanguage=1' || fail "the restart changed the settings file to '$(cat "$ini")'"
+
+# Back to English; the caption of a pick is the same in both languages.
+xdotool key ctrl+e
+poll 20 settings_are $'[setting]\nlanguage=0' || fail "after Ctrl+E the settings file holds '$(cat "$ini")'"
+caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+E left the caption '$(xdotool getwindowname "$wid")'"
+quit
+
+# A stored English is the design: no pick at start, the design caption.
+run_with "$DESIGN_CAPTION"
+quit
+echo "PASS"
