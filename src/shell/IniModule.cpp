@@ -4,12 +4,14 @@
 // exactly as it was.
 #include "shell/IniModule.h"
 
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringView>
+#include <algorithm>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -196,7 +198,8 @@ LoadResult Load(const QString& file, QByteArray& data) {
     if (!in.open(QIODevice::ReadOnly)) {
         return LoadResult::kFailed;
     }
-    data = in.read(kMaxFileSize + 1);
+    // The size it has now, plus one byte to notice a file that grew meanwhile.
+    data = in.read(std::min<qint64>(in.size(), kMaxFileSize) + 1);
     if (in.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
         data.clear();
         return LoadResult::kFailed;
