@@ -4,7 +4,6 @@
 // exactly as it was.
 #include "shell/IniModule.h"
 
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
