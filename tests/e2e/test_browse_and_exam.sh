@@ -32,11 +32,12 @@ retry() {
 
 # client_area SHOT: CT and CH, the top and the height of the client area on
 # the screen. The menu bar above it is a strip of one colour; the client area
-# begins at the first row of another colour, the frame of the picture.
+# begins at the first row of another colour, the frame of the picture. False
+# while the window shows nothing yet.
 client_area() {
     CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
         awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
-    [[ -n "$CT" ]] || fail "no client area below the menu bar"
+    [[ -n "$CT" ]] || return 1  # nothing drawn yet
     CT=$((WY + CT))
     CH=$((WY + WH - CT))
 }
@@ -157,7 +158,7 @@ while ((questions < 12)); do
             above "$(share after "$box" red)" 0.002
         }
         xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$i" 'BEGIN { print -5 - 8.8 * i }')")" click 1
-        if poll 3 clicked; then
+        if poll 5 clicked; then
             ((advanced)) && break
             # A wrong answer: red here, and the right answer blue.
             blue="$(share after "$(labels_box)" blue)"

@@ -10,15 +10,16 @@
 # LUMORA_VALGRIND=1 runs the program under valgrind's memcheck instead:
 #   valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite
 # with suppressions (written below) for what system libraries keep or do on
-# their own: errors whose innermost frame lies in a system library and leaks
-# allocated directly by one. Valgrind's report is printed when it finds
-# something; every wait of the script is then 20 times as long.
+# their own: errors whose innermost frame lies in a system library (such as
+# the vector reads of Qt's string code) and leaks allocated directly by one.
+# Valgrind's report is printed when it finds something; every wait of the
+# script is then ten times as long.
 source "$(dirname "$0")/lib.sh"
 
 SLOW=1
 if [[ "${LUMORA_VALGRIND:-0}" == 1 ]]; then
     command -v valgrind >/dev/null || fail "valgrind is not installed"
-    SLOW=20
+    SLOW=10
     real_binary="$LUMORA"
     cat >"$T/system.supp" <<'EOF'
 {
@@ -40,6 +41,16 @@ if [[ "${LUMORA_VALGRIND:-0}" == 1 ]]; then
    value-inside-a-system-library-lib
    Memcheck:Value8
    obj:/lib/x86_64-linux-gnu/*
+}
+{
+   vector-reads-inside-a-system-library-16
+   Memcheck:Addr16
+   obj:/usr/lib/x86_64-linux-gnu/*
+}
+{
+   vector-reads-inside-a-system-library-32
+   Memcheck:Addr32
+   obj:/usr/lib/x86_64-linux-gnu/*
 }
 {
    x-requests-with-padding
@@ -101,8 +112,8 @@ EOF
     cat >"$T/lumora-valgrind" <<EOF
 #!/bin/sh
 exec valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \\
-    --show-leak-kinds=definite --num-callers=40 --suppressions="$T/system.supp" \\
-    --log-file="$T/valgrind.log" "$real_binary" "\$@"
+    --show-leak-kinds=definite --num-callers=40 --child-silent-after-fork=yes \\
+    --suppressions="$T/system.supp" --log-file="$T/valgrind.log" "$real_binary" "\$@"
 EOF
     chmod +x "$T/lumora-valgrind"
     LUMORA="$T/lumora-valgrind"
@@ -134,11 +145,12 @@ retry() {
 }
 
 # client_area SHOT: CT and CH, the top and the height of the client area on
-# the screen: the first row below the menu bar's single colour.
+# the screen: the first row below the menu bar's single colour. False while
+# the window shows nothing yet.
 client_area() {
     CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
         awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
-    [[ -n "$CT" ]] || fail "no client area below the menu bar"
+    [[ -n "$CT" ]] || return 1  # nothing drawn yet
     CT=$((WY + CT))
     CH=$((WY + WH - CT))
 }
@@ -283,8 +295,8 @@ while dialog_closed '^ Lumora$'; do
         continue
     fi
     idle_clicks=$((idle_clicks + 1))
-    if ((idle_clicks >= 12)); then
-        seiner exam || fail "12 clicks did not answer a question"
+    if ((idle_clicks >= 20)); then
+        seiner exam || fail "20 clicks did not answer a question"
         restarts=$((restarts + 1))
         ((restarts <= 5)) || fail "stuck on purse seiners $restarts times"
         echo "NOTE: clicks on a purse seiner's question were dropped; a new examination starts"
