@@ -6,8 +6,8 @@
 #include "modes/ExamClock.h"
 #include "render/FlashingLights.h"
 #include "shell/Captions.h"
-#include "shell/IniModule.h"
 #include "shell/InfoBoxes.h"
+#include "shell/IniModule.h"
 #include "shell/Layout.h"
 #include "shell/SettingValue.h"
 #include "shell/Status.h"
@@ -20,8 +20,8 @@ const QString kLanguageKey = QStringLiteral("language");
 const QString kSoundKey = QStringLiteral("soun");
 
 constexpr MenuItem kAllMenuItems[] = {
-    MenuItem::kMode, MenuItem::kView, MenuItem::kTest, MenuItem::kLin,   MenuItem::kExit,
-    MenuItem::kLang, MenuItem::kEngl, MenuItem::kRus,  MenuItem::kSound, MenuItem::kOn,
+    MenuItem::kMode, MenuItem::kView, MenuItem::kTest,  MenuItem::kLin,     MenuItem::kExit,
+    MenuItem::kLang, MenuItem::kEngl, MenuItem::kRus,   MenuItem::kSound,   MenuItem::kOn,
     MenuItem::kOff,  MenuItem::kHelp, MenuItem::kAbout, MenuItem::kLicence,
 };
 }  // namespace
@@ -32,7 +32,8 @@ constexpr MenuItem kAllMenuItems[] = {
 // interrupted by Exit unwinds without showing anything more.
 class Trainer::GatedView final : public View {
 public:
-    GatedView(View& inner, int& waits, const bool& quitting) : inner_(inner), waits_(waits), quitting_(quitting) {}
+    GatedView(View& inner, int& waits, const bool& quitting)
+        : inner_(inner), waits_(waits), quitting_(quitting) {}
 
     DrawingSurface& Surface() override { return inner_.Surface(); }
     void ShowPicture(Picture background) override { inner_.ShowPicture(background); }
@@ -51,7 +52,9 @@ public:
     void SetLabelPointer(LabelPointer pointer) override { inner_.SetLabelPointer(pointer); }
     void SetPanelText(int panel, const QString& text) override { inner_.SetPanelText(panel, text); }
     void SetCaption(const QString& caption) override { inner_.SetCaption(caption); }
-    void SetMenuCaption(MenuItem item, const QString& caption) override { inner_.SetMenuCaption(item, caption); }
+    void SetMenuCaption(MenuItem item, const QString& caption) override {
+        inner_.SetMenuCaption(item, caption);
+    }
     void SetMenuChecked(MenuItem item, bool checked) override { inner_.SetMenuChecked(item, checked); }
     void Beep() override {
         if (quitting_) {
@@ -176,32 +179,69 @@ void Trainer::Redraw() {
     }
 }
 
+bool Trainer::Admit(const Input& input) {
+    if (quitting_) {
+        return false;
+    }
+    if (waits_ == 0) {
+        return true;
+    }
+    if (in_tick_ && depth_ == 1) {
+        // Only a tick waits: nothing on the screen changes but its lamps.
+        pending_input_ = input;
+        if (pending_order_ >= 0) {
+            pending_order_ = pending_menu_ ? 1 : -1;
+        }
+    }
+    return false;
+}
+
+void Trainer::RunInput(const Input& input) {
+    switch (input.kind) {
+        case Input::Kind::kKey:
+            if (input.key == Key::kPageDown) {
+                preview_.NextFigure();
+            } else {
+                preview_.PreviousFigure();
+            }
+            break;
+        case Input::Kind::kPicture:
+            preview_.NextFigure();
+            break;
+        case Input::Kind::kLabel:
+            examination_.Answer(input.label);
+            break;
+        case Input::Kind::kPanel:
+            preview_.Jump();
+            break;
+    }
+}
+
 void Trainer::KeyDown(Key key) {
-    if (!AcceptsInput() || key == Key::kOther) {
+    const Input input{Input::Kind::kKey, key, 0};
+    if (key == Key::kOther || !Admit(input)) {
         return;
     }
     Scope scope(*this);
-    if (key == Key::kPageDown) {
-        preview_.NextFigure();
-    } else {
-        preview_.PreviousFigure();
-    }
+    RunInput(input);
 }
 
 void Trainer::PictureClick() {
-    if (!AcceptsInput()) {
+    const Input input{Input::Kind::kPicture};
+    if (!Admit(input)) {
         return;
     }
     Scope scope(*this);
-    preview_.NextFigure();
+    RunInput(input);
 }
 
 void Trainer::LabelClick(int index) {
-    if (!AcceptsInput() || index < 0 || index >= kLabelCount) {
+    const Input input{Input::Kind::kLabel, Key::kOther, index};
+    if (index < 0 || index >= kLabelCount || !Admit(input)) {
         return;
     }
     Scope scope(*this);
-    examination_.Answer(index);
+    RunInput(input);
 }
 
 void Trainer::LabelMouseMove() {
@@ -212,11 +252,12 @@ void Trainer::LabelMouseMove() {
 }
 
 void Trainer::PanelClick() {
-    if (!AcceptsInput()) {
+    const Input input{Input::Kind::kPanel};
+    if (!Admit(input)) {
         return;
     }
     Scope scope(*this);
-    preview_.Jump();
+    RunInput(input);
 }
 
 void Trainer::MenuClick(MenuItem item) {
@@ -229,6 +270,9 @@ void Trainer::MenuClick(MenuItem item) {
     }
     if (depth_ > 0 || waits_ > 0) {
         pending_menu_ = item;  // runs when the step that is running has ended
+        if (pending_order_ <= 0) {
+            pending_order_ = pending_input_ ? -1 : 1;
+        }
         return;
     }
     Scope scope(*this);
@@ -260,7 +304,8 @@ void Trainer::RunMenu(MenuItem item) {
             break;
         case MenuItem::kAbout:
         case MenuItem::kLicence: {
-            const InfoBox box = item == MenuItem::kAbout ? AboutBox(state_.language) : LicenceBox(state_.language);
+            const InfoBox box =
+                item == MenuItem::kAbout ? AboutBox(state_.language) : LicenceBox(state_.language);
             view_->MessageBox(box.text, box.title, box.icon);
             break;
         }
@@ -286,7 +331,8 @@ void Trainer::Tick() {
 
 void Trainer::PickLanguage(Language language) {
     const bool russian = language == Language::kRussian;
-    INImodul::WriteIni(state_.sINIFile, kSection, kLanguageKey, russian ? QStringLiteral("1") : QStringLiteral("0"));
+    INImodul::WriteIni(state_.sINIFile, kSection, kLanguageKey,
+                       russian ? QStringLiteral("1") : QStringLiteral("0"));
     state_.language = language;
     view_->SetMenuChecked(MenuItem::kEngl, !russian);
     view_->SetMenuChecked(MenuItem::kRus, russian);
@@ -312,6 +358,7 @@ void Trainer::PickSound(bool on) {
 void Trainer::Exit() {
     quitting_ = true;
     pending_menu_.reset();
+    pending_input_.reset();
     redraw_pending_ = false;
     window_.Quit();
 }
@@ -323,10 +370,17 @@ void Trainer::RunDeferred() {
         return;
     }
     running_deferred_ = true;
-    while (!quitting_ && (pending_menu_ || redraw_pending_)) {
-        if (pending_menu_) {
+    while (!quitting_ && (pending_input_ || pending_menu_ || redraw_pending_)) {
+        if (pending_input_ && (!pending_menu_ || pending_order_ < 0)) {
+            const Input input = *pending_input_;
+            pending_input_.reset();
+            pending_order_ = pending_menu_ ? 1 : 0;
+            Scope scope(*this);
+            RunInput(input);
+        } else if (pending_menu_) {
             const MenuItem item = *pending_menu_;
             pending_menu_.reset();
+            pending_order_ = pending_input_ ? -1 : 0;
             Scope scope(*this);
             RunMenu(item);
         } else {

@@ -6,8 +6,12 @@
 // purse-seiner tick, the 0.3 s before the result box, a tone, a dialog). All
 // of those waits pass through this class, and one policy applies to them all:
 //   - keys and clicks on the picture, the labels and the status bar that
-//     arrive during a wait are dropped: a click applies only to the screen on
-//     which it was made, and a held key cannot pile up steps;
+//     arrive while a step waits are dropped: a click applies only to the
+//     screen on which it was made, and a held key cannot pile up steps;
+//   - the same input arriving while only a timer tick waits (a purse seiner's
+//     lamps wait on every tick, so nearly all the time) changes no screen: it
+//     is deferred and runs once the tick has ended (one pending input; a
+//     later one replaces it);
 //   - a menu pick during a wait is deferred and runs once the outer step has
 //     ended (one pending pick; a later one replaces it); Exit runs at once;
 //   - a timer tick runs inside a wait, but a tick that falls due while a tick
@@ -63,13 +67,23 @@ private:
     class Scope;
     friend class Scope;
 
+    // Input from the user, kept while a tick waits.
+    struct Input {
+        enum class Kind { kKey, kPicture, kLabel, kPanel };
+        Kind kind;
+        Key key = Key::kOther;
+        int label = 0;
+    };
+
+    // Whether input may run now; otherwise it is deferred or dropped here.
+    bool Admit(const Input& input);
+    void RunInput(const Input& input);
     void RunMenu(MenuItem item);
     void Redraw();
     void PickLanguage(Language language);
     void PickSound(bool on);
     void Exit();
     void RunDeferred();
-    bool AcceptsInput() const { return !quitting_ && waits_ == 0; }
 
     View& window_;
     std::unique_ptr<GatedView> view_;  // the window, with every wait counted
@@ -87,6 +101,8 @@ private:
     bool redraw_pending_ = false;
     bool running_deferred_ = false;
     std::optional<MenuItem> pending_menu_;
+    std::optional<Input> pending_input_;
+    int pending_order_ = 0;  // which came first: < 0 the input, > 0 the menu pick
 };
 
 }  // namespace lumora

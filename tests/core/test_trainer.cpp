@@ -16,8 +16,8 @@ namespace {
 
 const QString kIdleEnglish =
     QStringLiteral(" PageDown, PageUp or click image for preview.  Ctrl+T for start examination.");
-const QString kIdleRussian = QStringLiteral(
-    " PageDown, PageUp или шелчок по рисунку для просмотра.  Ctrl+T для начала экзменации.");
+const QString kIdleRussian =
+    QStringLiteral(" PageDown, PageUp или шелчок по рисунку для просмотра.  Ctrl+T для начала экзменации.");
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -45,7 +45,9 @@ struct Fixture {
     }
     // Clicks the right label of the current question.
     void AnswerRight() { trainer->LabelClick(trainer->State().AnswerSlot[trainer->State().QuestionNo]); }
-    int WrongLabel() const { return (trainer->State().AnswerSlot[trainer->State().QuestionNo] + 1) % kLabelCount; }
+    int WrongLabel() const {
+        return (trainer->State().AnswerSlot[trainer->State().QuestionNo] + 1) % kLabelCount;
+    }
 };
 
 }  // namespace
@@ -76,17 +78,28 @@ private slots:
         QTest::addColumn<bool>("russian");
         QTest::addColumn<bool>("sound_on");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("russian, sound off") << "1" << "0" << true << false << true;
-        QTest::newRow("english, sound on") << "0" << "1" << false << true << false;
-        QTest::newRow("language 2") << "2" << "1" << false << true << false;
-        QTest::newRow("0.5 rounds to 0") << "0.5" << "1" << false << true << false;
-        QTest::newRow("1.5 rounds to 2") << "1.5" << "1" << false << true << false;
-        QTest::newRow("1.4 rounds to 1") << "1.4" << "1" << true << true << true;
-        QTest::newRow("negative") << "-1" << "x" << false << true << false;
-        QTest::newRow("words") << "abc" << "" << false << true << false;
-        QTest::newRow("empty") << "" << "0.4" << false << false << true;
-        QTest::newRow("huge") << "1e9" << "256" << false << true << false;
-        QTest::newRow("long") << QString(300, QChar('1')) << QString(300, QChar('7')) << false << true << false;
+        QTest::newRow("russian, sound off") << "1"
+                                            << "0" << true << false << true;
+        QTest::newRow("english, sound on") << "0"
+                                           << "1" << false << true << false;
+        QTest::newRow("language 2") << "2"
+                                    << "1" << false << true << false;
+        QTest::newRow("0.5 rounds to 0") << "0.5"
+                                         << "1" << false << true << false;
+        QTest::newRow("1.5 rounds to 2") << "1.5"
+                                         << "1" << false << true << false;
+        QTest::newRow("1.4 rounds to 1") << "1.4"
+                                         << "1" << true << true << true;
+        QTest::newRow("negative") << "-1"
+                                  << "x" << false << true << false;
+        QTest::newRow("words") << "abc"
+                               << "" << false << true << false;
+        QTest::newRow("empty") << ""
+                               << "0.4" << false << false << true;
+        QTest::newRow("huge") << "1e9"
+                              << "256" << false << true << false;
+        QTest::newRow("long") << QString(300, QChar('1')) << QString(300, QChar('7')) << false << true
+                              << false;
         QTest::newRow("long zeros") << "0" << QString(300, QChar('0')) << false << false << true;
     }
     void StoredSettings() {
@@ -96,8 +109,8 @@ private slots:
         QFETCH(bool, sound_on);
         QFETCH(bool, rewritten);
         Fixture f;
-        const QByteArray stored = "; kept\r\n[setting]\r\nlanguage=" + language.toUtf8() + "\r\nsoun=" +
-                                  sound.toUtf8() + "\r\n[other]\r\nx=1\r\n";
+        const QByteArray stored = "; kept\r\n[setting]\r\nlanguage=" + language.toUtf8() +
+                                  "\r\nsoun=" + sound.toUtf8() + "\r\n[other]\r\nx=1\r\n";
         WriteAll(f.ini, stored);
         f.Start();
         QCOMPARE(f.trainer->State().language == Language::kRussian, russian);
@@ -137,7 +150,7 @@ private slots:
         QCOMPARE(f.view.layouts.size(), size_t{1});
         QCOMPARE(f.view.layouts[0].label_font_points.value_or(0), 10);
         const QStringList expected = {
-            "background 1",         "textpos -45,45", "font Arial 40 bold", "fore 255,255,255", "print Lumora",
+            "background 1",       "textpos -45,45", "font Arial 40 bold", "fore 255,255,255", "print Lumora",
             "textpos -45.5,45.5", "fore 0,0,255",   "font Arial 40 bold", "print Lumora",     "fore 0,0,0"};
         QCOMPARE(f.view.surface.ops, expected);
         QCOMPARE(f.view.delays, std::vector<double>{0.1});
@@ -334,6 +347,44 @@ private slots:
         QCOMPARE(f.view.delays, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
         QCOMPARE(f.trainer->State().BlinkPhase, phase);  // four flips, no more
         QVERIFY(f.trainer->MaxDepth() <= 3);
+    }
+
+    // While only a tick waits (a purse seiner's lamps, nearly all the time),
+    // keys and clicks are kept and run once the tick has ended.
+    void InputDuringATickRunsAfterIt() {
+        Fixture f;
+        f.Start();
+        f.view.input_answers.push_back("137");
+        f.trainer->PanelClick();
+        bool once = true;
+        f.view.on_delay = [&](double seconds) {
+            if (seconds == 0.25 && once) {
+                once = false;
+                f.trainer->KeyDown(Key::kPageUp);
+                f.trainer->KeyDown(Key::kPageDown);  // replaces the PageUp
+                QCOMPARE(f.trainer->State().CurFigure, 137);
+            }
+        };
+        f.trainer->Tick();
+        QCOMPARE(f.trainer->State().CurFigure, 138);
+        QCOMPARE(f.trainer->Depth(), 0);
+
+        // A click and a menu pick in one tick's wait run in the order they came:
+        // the click moves on to 139, then Examination starts.
+        once = true;
+        f.view.on_delay = [&](double seconds) {
+            if (seconds == 0.25 && once) {
+                once = false;
+                f.trainer->PictureClick();
+                f.trainer->MenuClick(MenuItem::kTest);
+            }
+        };
+        f.trainer->Tick();
+        f.view.on_delay = nullptr;
+        QCOMPARE(f.trainer->State().mode, Mode::kExamination);
+        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QVERIFY(f.view.panel[1] != QStringLiteral("Fig. N 138"));  // the click ran before the examination
+        QCOMPARE(f.trainer->Depth(), 0);
     }
 
     // A click during the wrong-answer tones is not applied to the next question.

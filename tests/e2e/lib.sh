@@ -24,7 +24,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps.sh --tests)"
     exec 3>"$T/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$T/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$T/xvfb.log" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 100); do
         [[ -s "$T/display" ]] && break

@@ -1497,8 +1497,6 @@ private slots:
         }
         window.GetTrainer().Tick();
         QTest::qWait(400);
-        QEXPECT_FAIL("", "Keys and clicks during a purse seiner's tick are dropped like those during a step",
-                     Abort);
         QCOMPARE(window.GetTrainer().State().CurFigure, figure);
     }
 };
