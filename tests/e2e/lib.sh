@@ -79,3 +79,47 @@ key() {
     shift
     xdotool key --window "$wid" "$@"
 }
+
+# SLOW stretches every poll (a script under valgrind sets it to 10).
+SLOW="${SLOW:-1}"
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS
+# (times SLOW).
+poll() {
+    local until=$((SECONDS + $1 * SLOW))
+    shift
+    until "$@"; do
+        ((SECONDS < until)) || return 1
+        sleep 0.15
+    done
+}
+
+# retry CHECK ACTION...: does ACTION until CHECK holds, as a user would try
+# again whose key or click came while a step was waiting and was dropped:
+# first after 5 s, then every 2 s, 15 times in all.
+retry() {
+    local check="$1" wait=5
+    shift
+    for _ in $(seq 15); do
+        "$@"
+        poll "$wait" "$check" && return 0
+        wait=2
+    done
+    return 1
+}
+
+# client_area SHOT: CT and CH, the top and the height of the client area on
+# the screen: the first row below the menu bar's single colour. False while
+# the window shows nothing yet. Needs WX WY WW WH (window_geometry).
+client_area() {
+    CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
+        awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
+    [[ -n "$CT" ]] || return 1  # nothing drawn yet
+    CT=$((WY + CT))
+    CH=$((WY + WH - CT))
+}
+
+# ux X, uy Y: the screen position of a point of the user scale, which runs
+# from -50 to 50 across the client area and from 50 to -50 down it.
+ux() { awk -v u="$1" -v x="$WX" -v w="$WW" 'BEGIN { printf "%d", x + (u + 50) * w / 100 }'; }
+uy() { awk -v u="$1" -v t="$CT" -v h="$CH" 'BEGIN { printf "%d", t + (50 - u) * h / 100 }'; }

@@ -6,47 +6,6 @@
 # clicked answer red and the right one blue on the way.
 source "$(dirname "$0")/lib.sh"
 
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS.
-poll() {
-    local until=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < until)) || return 1
-        sleep 0.3
-    done
-}
-
-# retry CHECK ACTION...: does ACTION until CHECK holds. Input that arrives
-# while a step or a purse seiner's tick waits is dropped, and the user would
-# try again: so does this, first after 5 s, then every 2 s, 15 times in all.
-retry() {
-    local check="$1" wait=5
-    shift
-    for _ in $(seq 15); do
-        "$@"
-        poll "$wait" "$check" && return 0
-        wait=2
-    done
-    return 1
-}
-
-# client_area SHOT: CT and CH, the top and the height of the client area on
-# the screen. The menu bar above it is a strip of one colour; the client area
-# begins at the first row of another colour, the frame of the picture. False
-# while the window shows nothing yet.
-client_area() {
-    CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
-        awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
-    [[ -n "$CT" ]] || return 1  # nothing drawn yet
-    CT=$((WY + CT))
-    CH=$((WY + WH - CT))
-}
-
-# ux X, uy Y: the screen position of a point of the user scale, which runs
-# from -50 to 50 across the client area and from 50 to -50 down it.
-ux() { awk -v u="$1" -v x="$WX" -v w="$WW" 'BEGIN { printf "%d", x + (u + 50) * w / 100 }'; }
-uy() { awk -v u="$1" -v t="$CT" -v h="$CH" 'BEGIN { printf "%d", t + (50 - u) * h / 100 }'; }
-
 # mean_rgb SHOT X Y: "r g b" averaged over the 3 x 3 pixels around (X, Y).
 mean_rgb() {
     convert "$T/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -scale '1x1!' \
@@ -133,13 +92,9 @@ retry question_shown xdotool key ctrl+t || fail "Ctrl+T showed no question"
 # second panel shows the next question number). A wrong click leaves the
 # question and marks the clicked label red and the right one blue. Goes on
 # to later questions until question 2 is reached and a wrong click was made.
-# While a purse seiner is shown, its tick waits nearly all the time and the
-# clicks are dropped; the examination is then started anew with Ctrl+T,
-# which a wait defers instead of dropping.
 marks_seen=0     # wrong clicks that showed red and blue
 marks_missing=0  # wrong clicks that showed neither
 questions=0
-restarts=0
 while ((questions < 12)); do
     screenshot before
     before_panel="$(signature before "$(panel2_box)")"
@@ -168,14 +123,9 @@ while ((questions < 12)); do
             marks_missing=$((marks_missing + 1))  # no step waits: the click was a wrong answer
         fi
     done
-    if ((!advanced)); then
-        ((purse_seiner)) || fail "five clicks did not answer the question"
-        restarts=$((restarts + 1))
-        ((restarts <= 3)) || fail "stuck on purse seiners $restarts times"
-        echo "NOTE: clicks on a purse seiner's question were dropped; a new examination starts"
-        retry question_shown xdotool key ctrl+t || fail "Ctrl+T showed no question"
-        continue
-    fi
+    # Also on a purse seiner, whose tick waits nearly all the time: clicks
+    # that come during a tick's wait run once it has ended.
+    ((advanced)) || fail "five clicks did not answer the question (purse seiner: $purse_seiner)"
     questions=$((questions + 1))
     # The next question: the new answers stand in black.
     next_shown() { screenshot next && above "$(share next "$(label_box 4)" black)" 0.01; }

@@ -10,16 +10,6 @@ readonly DESIGN_CAPTION="   Mervane.    Lumora v 3.4"
 readonly LANGUAGE_CAPTION="  Mervane.  Lumora v3.4"
 ini="$XDG_CONFIG_HOME/Lumora.ini"
 
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS.
-poll() {
-    local until=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < until)) || return 1
-        sleep 0.2
-    done
-}
-
 caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
 settings_are() { [[ -f "$ini" && "$(grep -v '^[[:space:]]*$' "$ini")" == "$1" ]]; }
 # popup_open: a menu of the program is open (a window named after it beside

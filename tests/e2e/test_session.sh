@@ -119,47 +119,6 @@ EOF
     LUMORA="$T/lumora-valgrind"
 fi
 
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS
-# (times SLOW).
-poll() {
-    local until=$((SECONDS + $1 * SLOW))
-    shift
-    until "$@"; do
-        ((SECONDS < until)) || return 1
-        sleep 0.15
-    done
-}
-
-# retry CHECK ACTION...: does ACTION until CHECK holds. Input that arrives
-# while a step or a purse seiner's tick waits is dropped, and the user would
-# try again: so does this, first after 5 s, then every 2 s, 15 times in all.
-retry() {
-    local check="$1" wait=5
-    shift
-    for _ in $(seq 15); do
-        "$@"
-        poll "$wait" "$check" && return 0
-        wait=2
-    done
-    return 1
-}
-
-# client_area SHOT: CT and CH, the top and the height of the client area on
-# the screen: the first row below the menu bar's single colour. False while
-# the window shows nothing yet.
-client_area() {
-    CT="$(convert "$T/$1.png" -crop "1x80+$((WX + WW / 2))+$WY" +repage txt:- |
-        awk 'NR == 2 { bar = $2 } NR > 2 && $2 != bar { split($1, p, /[,:]/); print p[2]; exit }')"
-    [[ -n "$CT" ]] || return 1  # nothing drawn yet
-    CT=$((WY + CT))
-    CH=$((WY + WH - CT))
-}
-
-# ux X, uy Y: the screen position of a point of the user scale (-50 to 50
-# across the client area, 50 to -50 down it).
-ux() { awk -v u="$1" -v x="$WX" -v w="$WW" 'BEGIN { printf "%d", x + (u + 50) * w / 100 }'; }
-uy() { awk -v u="$1" -v t="$CT" -v h="$CH" 'BEGIN { printf "%d", t + (50 - u) * h / 100 }'; }
-
 # colour_at SHOT UX UY CONDITION: the mean colour of the 3 x 3 pixels around
 # a user point meets an awk condition on r, g and b.
 colour_at() {
@@ -274,13 +233,11 @@ answer_dialog '^ Licence agreement\.$' xdotool key Return
 
 # --- An examination to its result box --------------------------------------------
 # Clicks the labels in turn; a right one moves on, a wrong one keeps the
-# question. While a purse seiner is shown its tick waits nearly all the time
-# and drops the clicks: after many clicks without progress there, the
-# examination starts anew (Ctrl+T is deferred by a wait, not dropped).
+# question.
 exam_started() { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$(signature fig1 "$(panel2_box)")" ]]; }
 retry exam_started xdotool key ctrl+t || fail "Ctrl+T started no examination"
 panel="$(signature exam "$(panel2_box)")"
-label=0 idle_clicks=0 restarts=0 clicks=0
+label=0 idle_clicks=0 clicks=0
 while dialog_closed '^ Lumora$'; do
     ((clicks < 600)) || fail "no result box after $clicks clicks"
     y="$(uy "$(awk -v i="$label" 'BEGIN { print -5 - 8.8 * i }')")"
@@ -295,15 +252,8 @@ while dialog_closed '^ Lumora$'; do
         continue
     fi
     idle_clicks=$((idle_clicks + 1))
-    if ((idle_clicks >= 20)); then
-        seiner exam || fail "20 clicks did not answer a question"
-        restarts=$((restarts + 1))
-        ((restarts <= 5)) || fail "stuck on purse seiners $restarts times"
-        echo "NOTE: clicks on a purse seiner's question were dropped; a new examination starts"
-        xdotool key ctrl+t
-        sleep 1
-        idle_clicks=0
-    fi
+    # Also on a purse seiner: clicks during its tick's wait run after it.
+    ((idle_clicks < 20)) || fail "20 clicks did not answer a question"
 done
 echo "result box after $clicks clicks"
 answer_dialog '^ Lumora$' xdotool key Return
