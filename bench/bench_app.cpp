@@ -2,12 +2,12 @@
 // program builds it, or with --bare a plain Qt window started the same way.
 // It prints "painted <peak RSS kB>" on stdout at its first painted frame and
 // exits a moment later.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "modes/Random.h"
 #include "shell/window/MainWindow.h"

@@ -113,15 +113,17 @@ void BenchFigures(QSize size, bool table) {
     const int slowest_figure = static_cast<int>(slowest - times.begin()) + kFirstFigure;
     const QString name = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
     if (table) {
-        std::printf("| one figure at %s, background included: median / slowest (figure %d) | %.2f / %.2f ms "
-                    "| fill %.2f ms | ratio %.1f / %.1f%s |\n",
-                    qPrintable(name), slowest_figure, sorted[sorted.size() / 2], *slowest, fill,
-                    sorted[sorted.size() / 2] / fill, *slowest / fill,
-                    size.width() == 1920 ? "; goal every figure < 2 ms" : "");
+        std::printf(
+            "| one figure at %s, background included: median / slowest (figure %d) | %.2f / %.2f ms "
+            "| fill %.2f ms | ratio %.1f / %.1f%s |\n",
+            qPrintable(name), slowest_figure, sorted[sorted.size() / 2], *slowest, fill,
+            sorted[sorted.size() / 2] / fill, *slowest / fill,
+            size.width() == 1920 ? "; goal every figure < 2 ms" : "");
     } else {
-        std::printf("\nfigures at %s, background included: median %.3f ms, slowest %.3f ms (figure %d); "
-                    "one fill %.3f ms\n",
-                    qPrintable(name), sorted[sorted.size() / 2], *slowest, slowest_figure, fill);
+        std::printf(
+            "\nfigures at %s, background included: median %.3f ms, slowest %.3f ms (figure %d); "
+            "one fill %.3f ms\n",
+            qPrintable(name), sorted[sorted.size() / 2], *slowest, slowest_figure, fill);
     }
 }
 

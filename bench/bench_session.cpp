@@ -2,13 +2,13 @@
 // title screen and while showing a purse seiner, PageDown held at the
 // keyboard's repeat rate, and the time from a right answer to the next
 // question fully shown. Prints table rows.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "modes/Random.h"
 #include "shell/window/MainWindow.h"
@@ -20,7 +20,8 @@ namespace {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void RunFor(int ms) {
@@ -59,8 +60,9 @@ int main(int argc, char* argv[]) {
     window.input_box_hook = [](const QString&, const QString&) { return QStringLiteral("137"); };
     trainer.PanelClick();
     const double seiner = CpuShare(seconds);
-    std::printf("| CPU showing figure 137 (0.25 s wait every tick), %.0f s | %.2f %% of one core | | goal < 1 %% |\n",
-                seconds, seiner * 100);
+    std::printf(
+        "| CPU showing figure 137 (0.25 s wait every tick), %.0f s | %.2f %% of one core | | goal < 1 %% |\n",
+        seconds, seiner * 100);
 
     // PageDown held: a key every 33 ms for `seconds`, posted to the window as
     // the keyboard's auto-repeat would.
@@ -90,8 +92,8 @@ int main(int argc, char* argv[]) {
             repeat.stop();
             return;
         }
-        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier,
-                                                           QString(), sent > 0));
+        QCoreApplication::postEvent(
+            &window, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), sent > 0));
         ++sent;
         last_key = clock.elapsed();
     });
@@ -102,8 +104,8 @@ int main(int argc, char* argv[]) {
     }
     RunFor(1000);
     const double storm_cpu = (CpuSeconds() - cpu_before) / (clock.elapsed() / 1000.0);
-    std::printf("| PageDown held at 30/s for %.0f s | %d keys, %d figures shown, CPU %.1f %% | | |\n", seconds, keys,
-                shown, storm_cpu * 100);
+    std::printf("| PageDown held at 30/s for %.0f s | %d keys, %d figures shown, CPU %.1f %% | | |\n",
+                seconds, keys, shown, storm_cpu * 100);
     std::printf("| delay from the last key to the final figure | %lld ms | | goal < 150 ms |\n",
                 static_cast<long long>(std::max<qint64>(0, last_change - last_key)));
 
@@ -117,9 +119,10 @@ int main(int argc, char* argv[]) {
         latencies.push_back(answer.nsecsElapsed() / 1e6);
     }
     std::sort(latencies.begin(), latencies.end());
-    std::printf("| right answer to the next question fully shown (median of 24) | %.1f ms | 100 ms repaint wait "
-                "+ 40 ms tone | |\n",
-                latencies[latencies.size() / 2]);
+    std::printf(
+        "| right answer to the next question fully shown (median of 24) | %.1f ms | 100 ms repaint wait "
+        "+ 40 ms tone | |\n",
+        latencies[latencies.size() / 2]);
     window.message_box_hook = [](const QString&, const QString&, BoxIcon) {};
     return 0;
 }

@@ -1,13 +1,13 @@
 // Start-up to the first painted frame and peak memory: the trainer against a
 // bare Qt window, each started as a fresh process the same way, alternately.
 // Usage: bench_startup PATH_TO_bench_app [runs]
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,7 +38,8 @@ Run Launch(const char* app, bool bare) {
     while (std::fgets(line, sizeof line, out)) {
         long kb = 0;
         if (std::sscanf(line, "painted %ld", &kb) == 1) {
-            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         } else if (std::sscanf(line, "settled %ld", &kb) == 1) {
             run.rss_kb = kb;
         }
@@ -75,9 +76,10 @@ int main(int argc, char* argv[]) {
     }
     const double tm = Median(trainer_ms), bm = Median(bare_ms);
     const double tk = Median(trainer_kb), bk = Median(bare_kb);
-    std::printf("| start-up to first painted frame (median of %d) | %.1f ms | %.1f ms | ratio %.2f (goal <= 1.3) |\n",
-                runs, tm, bm, bm > 0 ? tm / bm : 0);
-    std::printf("| peak resident memory | %.1f MB | %.1f MB | +%.1f MB (goal <= +15 MB) |\n", tk / 1024, bk / 1024,
-                (tk - bk) / 1024);
+    std::printf(
+        "| start-up to first painted frame (median of %d) | %.1f ms | %.1f ms | ratio %.2f (goal <= 1.3) |\n",
+        runs, tm, bm, bm > 0 ? tm / bm : 0);
+    std::printf("| peak resident memory | %.1f MB | %.1f MB | +%.1f MB (goal <= +15 MB) |\n", tk / 1024,
+                bk / 1024, (tk - bk) / 1024);
     return 0;
 }

@@ -12,6 +12,8 @@ namespace lumora {
 QString FigureText(int figure, Language language);
 
 // DescribeFigure: what the window's sFigureText becomes for `cur_figure`.
-inline QString DescribeFigure(int cur_figure, Language language) { return FigureText(cur_figure, language); }
+inline QString DescribeFigure(int cur_figure, Language language) {
+    return FigureText(cur_figure, language);
+}
 
 }  // namespace lumora

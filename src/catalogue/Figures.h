@@ -11,8 +11,14 @@ inline constexpr int kLastFigure = 166;
 inline constexpr int kNightFigureCount = kLastNightFigure - kFirstFigure + 1;  // 154
 inline constexpr int kDayFigureCount = kLastFigure - kFirstDayFigure + 1;      // 12
 
-constexpr bool IsFigure(int n) { return n >= kFirstFigure && n <= kLastFigure; }
-constexpr bool IsNightFigure(int n) { return n >= kFirstFigure && n <= kLastNightFigure; }
-constexpr bool IsDayFigure(int n) { return n >= kFirstDayFigure && n <= kLastFigure; }
+constexpr bool IsFigure(int n) {
+    return n >= kFirstFigure && n <= kLastFigure;
+}
+constexpr bool IsNightFigure(int n) {
+    return n >= kFirstFigure && n <= kLastNightFigure;
+}
+constexpr bool IsDayFigure(int n) {
+    return n >= kFirstDayFigure && n <= kLastFigure;
+}
 
 }  // namespace lumora

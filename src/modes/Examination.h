@@ -16,12 +16,12 @@ public:
     Examination(TrainerState& state, View& view, Scene& scene, Random& random)
         : state_(state), view_(view), scene_(scene), random_(random) {}
 
-    void Start();             // the Examination menu item
-    void Answer(int label);   // a click on label T(label)
-    void MakeQuestions();     // fills QuestionFigure and AnswerSlot
-    void AskQuestion();       // shows question QuestionNo
-    void FillAnswers();       // four wrong answers into the empty labels
-    void FinishExam();        // the result box, then the title screen
+    void Start();            // the Examination menu item
+    void Answer(int label);  // a click on label T(label)
+    void MakeQuestions();    // fills QuestionFigure and AnswerSlot
+    void AskQuestion();      // shows question QuestionNo
+    void FillAnswers();      // four wrong answers into the empty labels
+    void FinishExam();       // the result box, then the title screen
 
 private:
     TrainerState& state_;

@@ -15,18 +15,19 @@ QString Panel2(const TrainerState& state) {
     const bool russian = state.language == Language::kRussian;
     switch (state.mode) {
         case Mode::kIdle:
-            return russian ? QStringLiteral(" PageDown, PageUp или шелчок по рисунку для просмотра.  "
-                                            "Ctrl+T для начала экзменации.")
-                           : QStringLiteral(" PageDown, PageUp or click image for preview.  "
-                                            "Ctrl+T for start examination.");
+            return russian ? QStringLiteral(
+                                 " PageDown, PageUp или шелчок по рисунку для просмотра.  "
+                                 "Ctrl+T для начала экзменации.")
+                           : QStringLiteral(
+                                 " PageDown, PageUp or click image for preview.  "
+                                 "Ctrl+T for start examination.");
         case Mode::kPreview:
             return russian ? QStringLiteral(" Режим просмотра.") : QStringLiteral(" Mode of preview.");
         case Mode::kExamination: {
             const QString q = QString::number(state.QuestionNo);
             const QString r = QString::number(state.RightAnswers);
-            return russian ? QStringLiteral(" Режим экзамена.  Номер вопроса- ") + q +
-                                 QStringLiteral(".") + QStringLiteral("  Правильных ответов- ") + r +
-                                 QStringLiteral(".")
+            return russian ? QStringLiteral(" Режим экзамена.  Номер вопроса- ") + q + QStringLiteral(".") +
+                                 QStringLiteral("  Правильных ответов- ") + r + QStringLiteral(".")
                            : QStringLiteral(" Mode of examination.  Question number- ") + q +
                                  QStringLiteral(".") + QStringLiteral(" Quantity of right answers- ") + r +
                                  QStringLiteral(".");

@@ -14,9 +14,9 @@ inline constexpr int kQuestionCount = 25;
 inline constexpr int kNightQuestionCount = 20;
 
 struct TrainerState {
-    QString sINIFile;                 // full path of the settings file
-    int CurFigure = 0;                // 0 = title screen, 1..166 a figure
-    QString sFigureText;              // description of CurFigure, or empty
+    QString sINIFile;                                      // full path of the settings file
+    int CurFigure = 0;                                     // 0 = title screen, 1..166 a figure
+    QString sFigureText;                                   // description of CurFigure, or empty
     std::array<int, kQuestionCount + 1> QuestionFigure{};  // positions 1..25
     std::array<int, kQuestionCount + 1> AnswerSlot{};      // positions 1..25, values 0..4
     int QuestionNo = 0;

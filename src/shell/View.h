@@ -12,10 +12,20 @@
 namespace lumora {
 
 enum class MenuItem {
-    kMode, kView, kTest, kLin, kExit,
-    kLang, kEngl, kRus,
-    kSound, kOn, kOff,
-    kHelp, kAbout, kLicence,
+    kMode,
+    kView,
+    kTest,
+    kLin,
+    kExit,
+    kLang,
+    kEngl,
+    kRus,
+    kSound,
+    kOn,
+    kOff,
+    kHelp,
+    kAbout,
+    kLicence,
 };
 inline constexpr int kMenuItemCount = 14;
 

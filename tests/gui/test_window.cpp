@@ -41,15 +41,33 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("mnuView") << "mnuView" << "Preview" << "Ctrl+P" << false;
-        QTest::newRow("mnuTest") << "mnuTest" << "Examination" << "Ctrl+T" << false;
-        QTest::newRow("mnuExit") << "mnuExit" << "Exit" << "" << false;
-        QTest::newRow("mnuEngl") << "mnuEngl" << "English" << "Ctrl+E" << true;
-        QTest::newRow("mnuRus") << "mnuRus" << "Russian" << "Ctrl+R" << false;
-        QTest::newRow("mnuOn") << "mnuOn" << "On" << "Ctrl+N" << true;
-        QTest::newRow("mnuOff") << "mnuOff" << "Off" << "Ctrl+F" << false;
-        QTest::newRow("mnuAbout") << "mnuAbout" << "About the program" << "" << false;
-        QTest::newRow("mnuLicence") << "mnuLicence" << "Licence" << "" << false;
+        QTest::newRow("mnuView") << "mnuView"
+                                 << "Preview"
+                                 << "Ctrl+P" << false;
+        QTest::newRow("mnuTest") << "mnuTest"
+                                 << "Examination"
+                                 << "Ctrl+T" << false;
+        QTest::newRow("mnuExit") << "mnuExit"
+                                 << "Exit"
+                                 << "" << false;
+        QTest::newRow("mnuEngl") << "mnuEngl"
+                                 << "English"
+                                 << "Ctrl+E" << true;
+        QTest::newRow("mnuRus") << "mnuRus"
+                                << "Russian"
+                                << "Ctrl+R" << false;
+        QTest::newRow("mnuOn") << "mnuOn"
+                               << "On"
+                               << "Ctrl+N" << true;
+        QTest::newRow("mnuOff") << "mnuOff"
+                                << "Off"
+                                << "Ctrl+F" << false;
+        QTest::newRow("mnuAbout") << "mnuAbout"
+                                  << "About the program"
+                                  << "" << false;
+        QTest::newRow("mnuLicence") << "mnuLicence"
+                                    << "Licence"
+                                    << "" << false;
     }
     void Menus() {
         QFETCH(QString, name);
@@ -85,8 +103,9 @@ private slots:
         QCOMPARE(w.window.windowTitle(), QStringLiteral("   Mervane.    Lumora v 3.4"));
         QVERIFY(!w.window.windowIcon().isNull());
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 0"));
-        QCOMPARE(w.Panel(2)->text(),
-                 QStringLiteral(" PageDown, PageUp or click image for preview.  Ctrl+T for start examination."));
+        QCOMPARE(
+            w.Panel(2)->text(),
+            QStringLiteral(" PageDown, PageUp or click image for preview.  Ctrl+T for start examination."));
         QCOMPARE(w.window.VisiblePicture(), Picture::kDay);
         // The title: blue and white letters near the picture's top left corner.
         const QImage image = w.window.CanvasImage();
@@ -132,7 +151,8 @@ private slots:
             QLabel* label = w.window.findChild<QLabel*>(QStringLiteral("T%1").arg(i));
             QVERIFY2(label, qPrintable(QString::number(i)));
             QVERIFY(label->isVisible());
-            QVERIFY2(near(label->geometry(), scale.Rect(-49, tops[i], 98, 8)), qPrintable(QString::number(i)));
+            QVERIFY2(near(label->geometry(), scale.Rect(-49, tops[i], 98, 8)),
+                     qPrintable(QString::number(i)));
         }
         QCOMPARE(w.window.findChildren<QLabel*>(QRegularExpression("^T\\d$")).size(), kLabelCount);
         const QRect bar = w.window.StatusBar()->geometry();
@@ -152,7 +172,8 @@ private slots:
         QTest::qWait(20);
         const QSize client = w.Client()->size();
         QCOMPARE(client.width(), qRound(TwipsToPixels(kDesignClientWidthTwips, w.window.logicalDpiX())));
-        QVERIFY(std::abs(client.height() - TwipsToPixels(kDesignClientHeightTwips, w.window.logicalDpiY())) <= 2);
+        QVERIFY(std::abs(client.height() - TwipsToPixels(kDesignClientHeightTwips, w.window.logicalDpiY())) <=
+                2);
         QCOMPARE(w.Panel(1)->width(), qRound(TwipsToPixels(kStatusPanel1Twips, w.window.logicalDpiX())));
     }
 
@@ -168,7 +189,8 @@ private slots:
         QVERIFY(fired);
         // Zero still handles what is pending.
         bool posted = false;
-        QMetaObject::invokeMethod(&w.window, [&] { posted = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &w.window, [&] { posted = true; }, Qt::QueuedConnection);
         w.window.Delay(0);
         QVERIFY(posted);
     }

@@ -23,7 +23,8 @@ public:
         ops << QStringLiteral("disc %1,%2 r%3").arg(Num(x), Num(y), Num(r));
     }
     void DrawWedge(double x, double y, double r, double s, double e, double a) override {
-        ops << QStringLiteral("wedge %1,%2 r%3 %4..%5 a%6").arg(Num(x), Num(y), Num(r), Num(s), Num(e), Num(a));
+        ops << QStringLiteral("wedge %1,%2 r%3 %4..%5 a%6")
+                   .arg(Num(x), Num(y), Num(r), Num(s), Num(e), Num(a));
     }
     void DrawLine(double x1, double y1, double x2, double y2, Rgb c) override {
         ops << QStringLiteral("line %1,%2 %3,%4 %5").arg(Num(x1), Num(y1), Num(x2), Num(y2), Col(c));
@@ -37,7 +38,9 @@ public:
                    .arg(static_cast<int>(p))
                    .arg(Num(x), Num(y), Num(w), Num(h));
     }
-    void SetTextPosition(double x, double y) override { ops << QStringLiteral("textpos %1,%2").arg(Num(x), Num(y)); }
+    void SetTextPosition(double x, double y) override {
+        ops << QStringLiteral("textpos %1,%2").arg(Num(x), Num(y));
+    }
     void SetFont(const QString& name, double pt, bool bold) override {
         ops << QStringLiteral("font %1 %2%3").arg(name, Num(pt), bold ? " bold" : "");
     }

@@ -31,16 +31,16 @@ public:
     std::map<MenuItem, QString> menu_caption;
     std::map<MenuItem, bool> menu_checked;
     int beeps = 0;
-    std::vector<RecordedBox> boxes;          // message boxes shown
-    std::vector<RecordedBox> inputs_asked;   // input boxes shown (text = prompt)
-    std::deque<QString> input_answers;       // what the input boxes return, in turn
-    std::function<void()> on_message_box;    // runs while a message box is open
+    std::vector<RecordedBox> boxes;         // message boxes shown
+    std::vector<RecordedBox> inputs_asked;  // input boxes shown (text = prompt)
+    std::deque<QString> input_answers;      // what the input boxes return, in turn
+    std::function<void()> on_message_box;   // runs while a message box is open
     std::vector<double> delays;
     double delayed_seconds = 0;
-    std::function<void(double)> on_delay;    // runs inside every wait
+    std::function<void(double)> on_delay;  // runs inside every wait
     std::vector<Picture> pictures_shown;
     bool quit = false;
-    std::vector<ControlLayout> layouts;      // every PlaceControls call
+    std::vector<ControlLayout> layouts;  // every PlaceControls call
     RecordingSurface surface;
 
     DrawingSurface& Surface() override { return surface; }

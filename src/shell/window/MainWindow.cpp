@@ -23,7 +23,9 @@
 #include "shell/window/TonePlayer.h"
 
 // The icon lives in the resources of the static GUI library.
-static void InitResources() { Q_INIT_RESOURCE(lumora); }
+static void InitResources() {
+    Q_INIT_RESOURCE(lumora);
+}
 
 namespace lumora {
 
@@ -31,29 +33,46 @@ namespace {
 
 const char* MenuName(MenuItem item) {
     switch (item) {
-        case MenuItem::kMode: return "mnuMode";
-        case MenuItem::kView: return "mnuView";
-        case MenuItem::kTest: return "mnuTest";
-        case MenuItem::kLin: return "mnuLin";
-        case MenuItem::kExit: return "mnuExit";
-        case MenuItem::kLang: return "mnuLang";
-        case MenuItem::kEngl: return "mnuEngl";
-        case MenuItem::kRus: return "mnuRus";
-        case MenuItem::kSound: return "mnuSound";
-        case MenuItem::kOn: return "mnuOn";
-        case MenuItem::kOff: return "mnuOff";
-        case MenuItem::kHelp: return "mnuHelp";
-        case MenuItem::kAbout: return "mnuAbout";
-        case MenuItem::kLicence: return "mnuLicence";
+        case MenuItem::kMode:
+            return "mnuMode";
+        case MenuItem::kView:
+            return "mnuView";
+        case MenuItem::kTest:
+            return "mnuTest";
+        case MenuItem::kLin:
+            return "mnuLin";
+        case MenuItem::kExit:
+            return "mnuExit";
+        case MenuItem::kLang:
+            return "mnuLang";
+        case MenuItem::kEngl:
+            return "mnuEngl";
+        case MenuItem::kRus:
+            return "mnuRus";
+        case MenuItem::kSound:
+            return "mnuSound";
+        case MenuItem::kOn:
+            return "mnuOn";
+        case MenuItem::kOff:
+            return "mnuOff";
+        case MenuItem::kHelp:
+            return "mnuHelp";
+        case MenuItem::kAbout:
+            return "mnuAbout";
+        case MenuItem::kLicence:
+            return "mnuLicence";
     }
     return "";
 }
 
 QColor LabelQColor(LabelColour colour) {
     switch (colour) {
-        case LabelColour::kRed: return QColor(255, 0, 0);
-        case LabelColour::kBlue: return QColor(0, 0, 255);
-        case LabelColour::kBlack: break;
+        case LabelColour::kRed:
+            return QColor(255, 0, 0);
+        case LabelColour::kBlue:
+            return QColor(0, 0, 255);
+        case LabelColour::kBlack:
+            break;
     }
     return QColor(0, 0, 0);
 }
@@ -97,7 +116,9 @@ public:
         area_.update();
     }
     void SetTextPosition(double x, double y) override { canvas_.SetTextPosition(x, y); }
-    void SetFont(const QString& name, double points, bool bold) override { canvas_.SetFont(name, points, bold); }
+    void SetFont(const QString& name, double points, bool bold) override {
+        canvas_.SetFont(name, points, bold);
+    }
     void PrintText(const QString& text) override {
         canvas_.PrintText(text);
         area_.update();
@@ -145,7 +166,9 @@ QSize MainWindow::DesignClientSize() const {
             qRound(TwipsToPixels(kDesignClientHeightTwips, logicalDpiY()))};
 }
 
-void MainWindow::Load() { trainer_->Load(); }
+void MainWindow::Load() {
+    trainer_->Load();
+}
 
 void MainWindow::BuildMenus() {
     struct Entry {
@@ -176,8 +199,7 @@ void MainWindow::BuildMenus() {
           {MenuItem::kOff, "Off", QKeySequence(Qt::CTRL | Qt::Key_F), true}}},
         {MenuItem::kHelp,
          "Help",
-         {{MenuItem::kAbout, "About the program", {}, false},
-          {MenuItem::kLicence, "Licence", {}, false}}},
+         {{MenuItem::kAbout, "About the program", {}, false}, {MenuItem::kLicence, "Licence", {}, false}}},
     };
     for (const Menu& m : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
@@ -219,7 +241,7 @@ QLabel* MainWindow::NewLabel(int index) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Base);  // the system's window colour
+    label->setBackgroundRole(QPalette::Base);        // the system's window colour
     label->setForegroundRole(QPalette::WindowText);  // the colour that marks an answer
     label->setFocusPolicy(Qt::NoFocus);
     label->setMouseTracking(true);
@@ -276,7 +298,9 @@ void MainWindow::BuildControls() {
     status_bar_->installEventFilter(this);
 }
 
-const QImage& MainWindow::CanvasImage() const { return picture_->Canvas().Image(); }
+const QImage& MainWindow::CanvasImage() const {
+    return picture_->Canvas().Image();
+}
 
 QLabel* MainWindow::Label(int index) const {
     return index >= 0 && index < static_cast<int>(labels_.size()) ? labels_[index] : nullptr;
@@ -293,7 +317,8 @@ QAction* MainWindow::Action(MenuItem item) const {
 
 void MainWindow::ClientResized() {
     const QSize outer = frameGeometry().size();
-    trainer_->Resize(PixelsToTwips(outer.width(), logicalDpiX()), PixelsToTwips(outer.height(), logicalDpiY()));
+    trainer_->Resize(PixelsToTwips(outer.width(), logicalDpiX()),
+                     PixelsToTwips(outer.height(), logicalDpiY()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -357,7 +382,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // View
 
-DrawingSurface& MainWindow::Surface() { return *surface_; }
+DrawingSurface& MainWindow::Surface() {
+    return *surface_;
+}
 
 void MainWindow::ShowPicture(Picture background) {
     visible_picture_ = background;
@@ -466,12 +493,15 @@ void MainWindow::SetPanelText(int panel, const QString& text) {
     }
 }
 
-void MainWindow::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void MainWindow::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
 void MainWindow::SetMenuCaption(MenuItem item, const QString& caption) {
     if (auto menu = menus_.find(item); menu != menus_.end()) {
         menu->second->setTitle(caption);
-    } else if (auto action = actions_.find(item); action != actions_.end() && !action->second->isSeparator()) {
+    } else if (auto action = actions_.find(item);
+               action != actions_.end() && !action->second->isSeparator()) {
         action->second->setText(caption);
     }
 }
