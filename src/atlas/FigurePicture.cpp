@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/CanvasSurface.h"
 #include "render/FlashingLights.h"
 #include "render/PainterSurface.h"
 #include "render/Pictures.h"
@@ -22,11 +23,6 @@ namespace lumora {
 namespace {
 
 constexpr double kDesignDpi = 96;
-// The pictures lie at left -49, top 50, width 98, height 50 in the user scale.
-constexpr double kPictureLeft = -49;
-constexpr double kPictureTop = 50;
-constexpr double kPictureWidthShare = 0.98;
-constexpr double kPictureHeightShare = 0.5;
 // The ring around a flashing lamp, in horizontal units and logical pixels.
 constexpr double kRingRadius = 1.15;
 constexpr double kRingWidth = 0.8;
@@ -36,6 +32,12 @@ constexpr double kBackgroundDpi = 300;
 UserScale DesignScale() {
     return UserScale(TwipsToPixels(kDesignClientWidthTwips, kDesignDpi),
                      TwipsToPixels(kDesignClientHeightTwips, kDesignDpi));
+}
+
+// The picture area of the window at its design size, where the trainer draws.
+QRectF DesignPictureArea() {
+    const UserScale scale = DesignScale();
+    return DefaultPictureArea(QSizeF(scale.Width(), scale.Height()));
 }
 
 // The background picture rendered into an image of `pixels`, as the window's
@@ -72,7 +74,7 @@ public:
         : painter_(painter),
           picture_size_(picture_size),
           background_pixels_(background_pixels),
-          surface_(&painter, DesignScale(), DesignScale().ToPixels(kPictureLeft, kPictureTop)) {}
+          surface_(&painter, DesignScale(), DesignPictureArea().topLeft()) {}
 
     DrawingSurface& Surface() override { return surface_; }
     void ShowPicture(Picture background) override {
@@ -140,10 +142,7 @@ private:
 
 }  // namespace
 
-QSizeF DesignPictureSize() {
-    const UserScale scale = DesignScale();
-    return {kPictureWidthShare * scale.Width(), kPictureHeightShare * scale.Height()};
-}
+QSizeF DesignPictureSize() { return DesignPictureArea().size(); }
 
 std::vector<QPointF> DrawFigurePicture(QPainter& painter, const QRectF& area, int figure) {
     const QSizeF picture = DesignPictureSize();
