@@ -142,7 +142,9 @@ private:
 
 }  // namespace
 
-QSizeF DesignPictureSize() { return DesignPictureArea().size(); }
+QSizeF DesignPictureSize() {
+    return DesignPictureArea().size();
+}
 
 std::vector<QPointF> DrawFigurePicture(QPainter& painter, const QRectF& area, int figure) {
     const QSizeF picture = DesignPictureSize();
