@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "modes/Random.h"
-#include "shell/window/MainWindow.h"
+#include "qt/MainWindow.h"
+#include "trainer/Random.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/Figures.h"
-#include "render/CanvasSurface.h"
-#include "render/Scene.h"
-#include "render/SceneView.h"
+#include "content/Figures.h"
+#include "qt/CanvasSurface.h"
+#include "scene/Scene.h"
+#include "scene/SceneView.h"
 
 using namespace lumora;
 

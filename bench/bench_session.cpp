@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "modes/Random.h"
-#include "shell/window/MainWindow.h"
+#include "qt/MainWindow.h"
+#include "trainer/Random.h"
 
 using namespace lumora;
 

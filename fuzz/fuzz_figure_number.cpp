@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "modes/Preview.h"
+#include "trainer/Preview.h"
 
 namespace lumora {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/IniModule.h"
+#include "trainer/IniModule.h"
 
 namespace lumora {
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/SettingValue.h"
+#include "trainer/SettingValue.h"
 
 namespace lumora {
 namespace {

@@ -12,8 +12,8 @@
 #include "atlas/AtlasOptions.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
-#include "render/UserScale.h"
-#include "shell/Layout.h"
+#include "scene/UserScale.h"
+#include "trainer/Layout.h"
 
 using namespace lumora;
 

@@ -2,8 +2,8 @@
 // and licence agreement boxes with their exact line structure.
 #include <QtTest>
 
-#include "shell/Captions.h"
-#include "shell/InfoBoxes.h"
+#include "trainer/Captions.h"
+#include "trainer/InfoBoxes.h"
 
 using namespace lumora;
 

@@ -9,8 +9,8 @@
 #include <climits>
 #include <string_view>
 
-#include "catalogue/Descriptions.h"
-#include "catalogue/Figures.h"
+#include "content/Descriptions.h"
+#include "content/Figures.h"
 
 namespace lumora {
 namespace {

@@ -4,7 +4,8 @@
 #include <climits>
 
 #include "RecordingSurface.h"
-#include "render/DayFigures.h"
+#include "content/DayShapes.h"
+#include "scene/FigureDrawing.h"
 
 namespace lumora {
 namespace {

@@ -4,12 +4,12 @@
 #include <QtTest>
 
 #include "RecordingView.h"
-#include "modes/ExamClock.h"
-#include "modes/Examination.h"
-#include "modes/Preview.h"
-#include "modes/Random.h"
-#include "render/Scene.h"
-#include "shell/TrainerState.h"
+#include "scene/Scene.h"
+#include "trainer/ExamClock.h"
+#include "trainer/Examination.h"
+#include "trainer/Preview.h"
+#include "trainer/Random.h"
+#include "trainer/TrainerState.h"
 
 using namespace lumora;
 using lumora::test::RecordingView;

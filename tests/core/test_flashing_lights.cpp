@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "RecordingView.h"
-#include "render/FlashingLights.h"
+#include "scene/FlashingLights.h"
 
 namespace lumora {
 namespace {

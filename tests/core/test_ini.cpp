@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/IniModule.h"
-#include "shell/SettingsLocation.h"
+#include "trainer/IniModule.h"
+#include "trainer/SettingsLocation.h"
 
 using namespace lumora;
 

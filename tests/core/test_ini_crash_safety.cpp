@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include "shell/IniModule.h"
+#include "trainer/IniModule.h"
 
 #ifndef LUMORA_INI_WRITER
 #error "LUMORA_INI_WRITER must name the ini_writer program"

@@ -1,7 +1,7 @@
 // The layout of the window's controls and the label font-size rule.
 #include <QtTest>
 
-#include "shell/Layout.h"
+#include "trainer/Layout.h"
 
 using namespace lumora;
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "RecordingSurface.h"
-#include "render/NightFigures.h"
+#include "content/NightLights.h"
+#include "scene/FigureDrawing.h"
 
 namespace lumora {
 namespace {

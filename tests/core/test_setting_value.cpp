@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "shell/SettingValue.h"
+#include "trainer/SettingValue.h"
 
 using namespace lumora;
 

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "RecordingView.h"
-#include "catalogue/Descriptions.h"
-#include "shell/Captions.h"
-#include "shell/IniModule.h"
-#include "shell/Trainer.h"
+#include "content/Descriptions.h"
+#include "trainer/Captions.h"
+#include "trainer/IniModule.h"
+#include "trainer/Trainer.h"
 
 using namespace lumora;
 using lumora::test::RecordingView;

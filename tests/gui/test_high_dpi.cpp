@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "render/CanvasSurface.h"
-#include "render/Scene.h"
-#include "shell/window/MainWindow.h"
-#include "shell/window/PictureArea.h"
+#include "qt/CanvasSurface.h"
+#include "qt/MainWindow.h"
+#include "qt/PictureArea.h"
+#include "scene/Scene.h"
 
 using namespace lumora;
 

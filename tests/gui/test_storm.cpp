@@ -20,10 +20,10 @@
 #include <optional>
 #include <random>
 
-#include "catalogue/Descriptions.h"
-#include "catalogue/Figures.h"
-#include "shell/IniModule.h"
-#include "shell/window/MainWindow.h"
+#include "content/Descriptions.h"
+#include "content/Figures.h"
+#include "qt/MainWindow.h"
+#include "trainer/IniModule.h"
 
 using namespace lumora;
 

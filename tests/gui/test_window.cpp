@@ -8,9 +8,9 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "render/UserScale.h"
-#include "shell/Layout.h"
-#include "shell/window/MainWindow.h"
+#include "qt/MainWindow.h"
+#include "scene/UserScale.h"
+#include "trainer/Layout.h"
 
 using namespace lumora;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "render/DrawingSurface.h"
+#include "scene/DrawingSurface.h"
 
 namespace lumora::test {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RecordingSurface.h"
-#include "shell/View.h"
+#include "trainer/View.h"
 
 namespace lumora::test {
 

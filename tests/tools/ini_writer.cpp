@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "shell/IniModule.h"
+#include "trainer/IniModule.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {

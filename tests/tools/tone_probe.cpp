@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "shell/window/TonePlayer.h"
+#include "qt/TonePlayer.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

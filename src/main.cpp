@@ -1,6 +1,0 @@
-// Lumora: a trainer and examiner for navigation lights and day shapes.
-#include "shell/window/Application.h"
-
-int main(int argc, char* argv[]) {
-    return lumora::RunApplication(argc, argv);
-}

@@ -1,0 +1,83 @@
+// Start-up of the trainer: one instance per user, a display and fonts to
+// draw with, the window loaded hidden and then shown.
+#include "qt/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTime>
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/Version.h"
+#include "qt/MainWindow.h"
+#include "trainer/Random.h"
+#include "trainer/SettingsLocation.h"
+
+namespace lumora {
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say why in one line instead.
+bool DisplayAvailable() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true;  // offscreen, vnc, ... need no display
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+#else
+    return true;
+#endif
+}
+
+QString LockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    return folder + QStringLiteral("/lumora.lock");
+}
+
+}  // namespace
+
+int RunApplication(int argc, char* argv[]) {
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "lumora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
+
+    // One instance at a time. The lock of a crashed instance is stale (its
+    // process is gone) and is taken over; a running instance's lock never
+    // goes stale by age.
+    QLockFile lock(LockPath());
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            return 0;  // another instance runs: end at once, silently
+        }
+        std::fprintf(stderr, "lumora: cannot create the lock file %s; starting anyway\n",
+                     qPrintable(QDir::toNativeSeparators(LockPath())));
+    }
+
+    if (QFontDatabase::families().isEmpty()) {
+        std::fprintf(stderr, "lumora: no fonts found; texts will not show (install fonts-liberation2)\n");
+    }
+
+    // The examination's generator, seeded once from the time of day.
+    SeededRandom random(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    MainWindow window(random, DefaultSettingsFile());
+    window.Load();
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace lumora

@@ -1,0 +1,557 @@
+// Fm, the main window.
+#include "qt/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
+#include <cmath>
+
+#include "qt/PictureArea.h"
+#include "qt/TonePlayer.h"
+#include "scene/UserScale.h"
+#include "trainer/Layout.h"
+
+// The icon lives in the resources of the static GUI library.
+static void InitResources() {
+    Q_INIT_RESOURCE(lumora);
+}
+
+namespace lumora {
+
+namespace {
+
+const char* MenuName(MenuItem item) {
+    switch (item) {
+        case MenuItem::kMode:
+            return "mnuMode";
+        case MenuItem::kView:
+            return "mnuView";
+        case MenuItem::kTest:
+            return "mnuTest";
+        case MenuItem::kLin:
+            return "mnuLin";
+        case MenuItem::kExit:
+            return "mnuExit";
+        case MenuItem::kLang:
+            return "mnuLang";
+        case MenuItem::kEngl:
+            return "mnuEngl";
+        case MenuItem::kRus:
+            return "mnuRus";
+        case MenuItem::kSound:
+            return "mnuSound";
+        case MenuItem::kOn:
+            return "mnuOn";
+        case MenuItem::kOff:
+            return "mnuOff";
+        case MenuItem::kHelp:
+            return "mnuHelp";
+        case MenuItem::kAbout:
+            return "mnuAbout";
+        case MenuItem::kLicence:
+            return "mnuLicence";
+    }
+    return "";
+}
+
+QColor LabelQColor(LabelColour colour) {
+    switch (colour) {
+        case LabelColour::kRed:
+            return QColor(255, 0, 0);
+        case LabelColour::kBlue:
+            return QColor(0, 0, 255);
+        case LabelColour::kBlack:
+            break;
+    }
+    return QColor(0, 0, 0);
+}
+
+// Message box lines are broken by CR LF or by CR alone.
+QString DisplayLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+// The canvas as the steps draw on it: every operation paints at once and asks
+// the picture area to show the result.
+class MainWindow::UpdatingSurface final : public DrawingSurface {
+public:
+    explicit UpdatingSurface(PictureArea& area) : area_(area), canvas_(area.Canvas()) {}
+
+    void SetFillColour(Rgb colour) override { canvas_.SetFillColour(colour); }
+    void SetForeColour(Rgb colour) override { canvas_.SetForeColour(colour); }
+    void SetPenWidth(int pixels) override { canvas_.SetPenWidth(pixels); }
+    void DrawDisc(double x, double y, double r) override {
+        canvas_.DrawDisc(x, y, r);
+        area_.update();
+    }
+    void DrawWedge(double x, double y, double r, double start, double end, double aspect) override {
+        canvas_.DrawWedge(x, y, r, start, end, aspect);
+        area_.update();
+    }
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override {
+        canvas_.DrawLine(x1, y1, x2, y2, colour);
+        area_.update();
+    }
+    void DrawBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override {
+        canvas_.DrawBox(x1, y1, x2, y2, colour);
+        area_.update();
+    }
+    void DrawPicture(Picture picture, double x, double y, double w, double h) override {
+        canvas_.DrawPicture(picture, x, y, w, h);
+        area_.update();
+    }
+    void SetTextPosition(double x, double y) override { canvas_.SetTextPosition(x, y); }
+    void SetFont(const QString& name, double points, bool bold) override {
+        canvas_.SetFont(name, points, bold);
+    }
+    void PrintText(const QString& text) override {
+        canvas_.PrintText(text);
+        area_.update();
+    }
+
+private:
+    PictureArea& area_;
+    CanvasSurface& canvas_;
+};
+
+MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) : QMainWindow(parent) {
+    InitResources();
+    setObjectName(QStringLiteral("Fm"));
+    setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
+    tone_ = std::make_unique<TonePlayer>();
+    BuildMenus();
+    BuildControls();
+    surface_ = std::make_unique<UpdatingSurface>(*picture_);
+    trainer_ = std::make_unique<Trainer>(*this, random, std::move(settings_file));
+
+    // Timer1 ticks every 250 ms from start-up to the end.
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(250);
+    connect(timer_, &QTimer::timeout, this, [this] { trainer_->Tick(); });
+    timer_->start();
+
+    // The design size of the client area, the window centred on its screen.
+    const QSize client = DesignClientSize();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+MainWindow::~MainWindow() {
+    closing_ = true;
+    timer_->stop();
+}
+
+QSize MainWindow::DesignClientSize() const {
+    return {qRound(TwipsToPixels(kDesignClientWidthTwips, logicalDpiX())),
+            qRound(TwipsToPixels(kDesignClientHeightTwips, logicalDpiY()))};
+}
+
+void MainWindow::Load() {
+    trainer_->Load();
+}
+
+void MainWindow::BuildMenus() {
+    struct Entry {
+        MenuItem item;
+        const char* caption;
+        QKeySequence shortcut;
+        bool checkable;
+    };
+    struct Menu {
+        MenuItem item;
+        const char* caption;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Menu> menus = {
+        {MenuItem::kMode,
+         "Mode",
+         {{MenuItem::kView, "Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+          {MenuItem::kTest, "Examination", QKeySequence(Qt::CTRL | Qt::Key_T), true},
+          {MenuItem::kLin, "", {}, false},
+          {MenuItem::kExit, "Exit", {}, false}}},
+        {MenuItem::kLang,
+         "Language",
+         {{MenuItem::kEngl, "English", QKeySequence(Qt::CTRL | Qt::Key_E), true},
+          {MenuItem::kRus, "Russian", QKeySequence(Qt::CTRL | Qt::Key_R), true}}},
+        {MenuItem::kSound,
+         "Sound",
+         {{MenuItem::kOn, "On", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+          {MenuItem::kOff, "Off", QKeySequence(Qt::CTRL | Qt::Key_F), true}}},
+        {MenuItem::kHelp,
+         "Help",
+         {{MenuItem::kAbout, "About the program", {}, false}, {MenuItem::kLicence, "Licence", {}, false}}},
+    };
+    for (const Menu& m : menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(MenuName(m.item)));
+        menu->menuAction()->setObjectName(QString::fromLatin1(MenuName(m.item)) + QStringLiteral("Action"));
+        menus_[m.item] = menu;
+        for (const Entry& e : m.entries) {
+            QAction* action = nullptr;
+            if (e.item == MenuItem::kLin) {
+                action = menu->addSeparator();
+            } else {
+                action = menu->addAction(QString::fromUtf8(e.caption));
+                action->setShortcut(e.shortcut);
+                action->setCheckable(e.checkable);
+                const MenuItem item = e.item;
+                connect(action, &QAction::triggered, this, [this, item] {
+                    // The check marks show the trainer's state, not Qt's toggle.
+                    const TrainerState& state = trainer_->State();
+                    SetMenuChecked(MenuItem::kView, state.mode == Mode::kPreview);
+                    SetMenuChecked(MenuItem::kTest, state.mode == Mode::kExamination);
+                    SetMenuChecked(MenuItem::kEngl, state.language == Language::kEnglish);
+                    SetMenuChecked(MenuItem::kRus, state.language == Language::kRussian);
+                    SetMenuChecked(MenuItem::kOn, state.sound_on);
+                    SetMenuChecked(MenuItem::kOff, !state.sound_on);
+                    trainer_->MenuClick(item);
+                });
+            }
+            action->setObjectName(QString::fromLatin1(MenuName(e.item)));
+            actions_[e.item] = action;
+        }
+    }
+}
+
+QLabel* MainWindow::NewLabel(int index) {
+    auto* label = new QLabel(client_);
+    label->setObjectName(QStringLiteral("T%1").arg(index));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Base);        // the system's window colour
+    label->setForegroundRole(QPalette::WindowText);  // the colour that marks an answer
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+    if (labels_.empty()) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPointSizeF(kInitialLabelFontPoints);
+        label->setFont(font);
+        label->setCursor(Qt::ForbiddenCursor);
+    } else {
+        // A copy of T(0).
+        label->setFont(labels_.front()->font());
+        label->setCursor(labels_.front()->cursor());
+        label->setGeometry(labels_.front()->geometry());
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LabelQColor(LabelColour::kBlack));
+    label->setPalette(palette);
+    labels_.push_back(label);
+    return label;
+}
+
+void MainWindow::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+    setFocusPolicy(Qt::StrongFocus);
+
+    picture_ = new PictureArea(client_);
+    picture_->on_click = [this] { trainer_->PictureClick(); };
+    NewLabel(0);
+
+    status_bar_ = new QStatusBar(client_);
+    status_bar_->setObjectName(QStringLiteral("SB"));
+    status_bar_->setSizeGripEnabled(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(9);
+    status_bar_->setFont(font);
+    const int widths[2] = {kStatusPanel1Twips, kStatusPanel2Twips};
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = new QLabel(status_bar_);
+        panel->setObjectName(QStringLiteral("SBPanel%1").arg(i + 1));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setFixedWidth(qRound(TwipsToPixels(widths[i], logicalDpiX())));
+        panel->installEventFilter(this);
+        status_bar_->addWidget(panel);
+        panels_[i] = panel;
+    }
+    status_bar_->installEventFilter(this);
+}
+
+const QImage& MainWindow::CanvasImage() const {
+    return picture_->Canvas().Image();
+}
+
+QLabel* MainWindow::Label(int index) const {
+    return index >= 0 && index < static_cast<int>(labels_.size()) ? labels_[index] : nullptr;
+}
+
+QAction* MainWindow::Action(MenuItem item) const {
+    auto it = actions_.find(item);
+    if (it != actions_.end()) {
+        return it->second;
+    }
+    auto menu = menus_.find(item);
+    return menu != menus_.end() ? menu->second->menuAction() : nullptr;
+}
+
+void MainWindow::ClientResized() {
+    const QSize outer = frameGeometry().size();
+    trainer_->Resize(PixelsToTwips(outer.width(), logicalDpiX()),
+                     PixelsToTwips(outer.height(), logicalDpiY()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        // The trainer's resize step waits in the event loop, which must not
+        // happen inside Qt's own layout of the window: it runs as a queued
+        // call, one for any number of resize events in between.
+        if (event->type() == QEvent::Resize && !resize_queued_) {
+            resize_queued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    resize_queued_ = false;
+                    ClientResized();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (release && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(labels_.size()); ++i) {
+        if (watched == labels_[i]) {
+            if (release) {
+                trainer_->LabelClick(i);
+            } else if (event->type() == QEvent::MouseMove) {
+                trainer_->LabelMouseMove();
+            }
+            return false;
+        }
+    }
+    if (release && (watched == status_bar_ || watched == panels_[0] || watched == panels_[1])) {
+        trainer_->PanelClick();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_PageDown:
+            trainer_->KeyDown(Key::kPageDown);
+            break;
+        case Qt::Key_PageUp:
+            trainer_->KeyDown(Key::kPageUp);
+            break;
+        default:
+            QMainWindow::keyPressEvent(event);
+            break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!closing_) {
+        trainer_->MenuClick(MenuItem::kExit);
+    }
+}
+
+// View
+
+DrawingSurface& MainWindow::Surface() {
+    return *surface_;
+}
+
+void MainWindow::ShowPicture(Picture background) {
+    visible_picture_ = background;
+    picture_->setProperty("picture", background == Picture::kNight ? "night" : "day");
+    picture_->Canvas().PaintBackground(background);
+    picture_->update();
+}
+
+void MainWindow::Delay(double seconds) {
+    // Sleeps in the event loop until the time has passed on a monotonic clock;
+    // events are handled all along, the trainer decides what they may do.
+    if (closing_) {
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
+    // The waits let a repaint reach the screen. Before the window is on the
+    // screen at all (start-up, and the first resize, which Qt delivers before
+    // the window is mapped) there is nothing to wait for.
+    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        wanted_ms = 0;
+    }
+    QCoreApplication::processEvents();
+    while (!closing_ && clock.elapsed() < wanted_ms) {
+        QEventLoop loop;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+        wake.start(static_cast<int>(wanted_ms - clock.elapsed()));
+        loop.exec();
+    }
+}
+
+void MainWindow::PlaceControls(const ControlLayout& layout) {
+    layout_ = layout;
+    const UserScale scale(client_->size());
+    auto place = [&scale](QWidget* widget, const UserRect& r) {
+        widget->setGeometry(scale.Rect(r.left, r.top, r.width, r.height).toAlignedRect());
+    };
+    // The canvas covers exactly the picture widget's whole pixels, so that it
+    // is shown 1:1; the user scale still maps over the whole client area.
+    const QRect picture_rect =
+        scale.Rect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height)
+            .toAlignedRect();
+    picture_->setGeometry(picture_rect);
+    picture_->Fit(QSizeF(client_->size()), QRectF(picture_rect), visible_picture_);
+    place(labels_[0], layout.labels[0]);
+    if (labels_.size() == 1) {
+        for (int i = 1; i < kLabelCount; ++i) {
+            NewLabel(i)->show();
+        }
+    }
+    for (int i = 1; i < kLabelCount; ++i) {
+        place(labels_[i], layout.labels[i]);
+    }
+    if (layout.label_font_points) {
+        for (QLabel* label : labels_) {
+            QFont font = label->font();
+            font.setPointSize(*layout.label_font_points);
+            label->setFont(font);
+        }
+    }
+    const int status_height = std::max(1, qRound(layout.status_bar_height * scale.VerticalUnit()));
+    status_bar_->setGeometry(0, client_->height() - status_height, client_->width(), status_height);
+}
+
+void MainWindow::SetLabelText(int index, const QString& text) {
+    if (QLabel* label = Label(index)) {
+        label->setText(text);
+    }
+}
+
+QString MainWindow::LabelText(int index) const {
+    const QLabel* label = Label(index);
+    return label ? label->text() : QString();
+}
+
+void MainWindow::SetLabelColour(int index, LabelColour colour) {
+    if (index < 0 || index >= kLabelCount) {
+        return;
+    }
+    label_colours_[index] = colour;
+    if (QLabel* label = Label(index)) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, LabelQColor(colour));
+        label->setPalette(palette);
+    }
+}
+
+LabelColour MainWindow::GetLabelColour(int index) const {
+    return index >= 0 && index < kLabelCount ? label_colours_[index] : LabelColour::kBlack;
+}
+
+void MainWindow::SetLabelPointer(LabelPointer pointer) {
+    pointer_ = pointer;
+    for (QLabel* label : labels_) {
+        label->setCursor(pointer == LabelPointer::kNoDrop ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::SetPanelText(int panel, const QString& text) {
+    if (panel == 1 || panel == 2) {
+        panels_[panel - 1]->setText(text);
+    }
+}
+
+void MainWindow::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void MainWindow::SetMenuCaption(MenuItem item, const QString& caption) {
+    if (auto menu = menus_.find(item); menu != menus_.end()) {
+        menu->second->setTitle(caption);
+    } else if (auto action = actions_.find(item);
+               action != actions_.end() && !action->second->isSeparator()) {
+        action->second->setText(caption);
+    }
+}
+
+void MainWindow::SetMenuChecked(MenuItem item, bool checked) {
+    if (auto action = actions_.find(item); action != actions_.end()) {
+        action->second->setChecked(checked);
+    }
+}
+
+void MainWindow::Beep() {
+    if (!closing_) {
+        tone_->Play();
+    }
+}
+
+void MainWindow::MessageBox(const QString& text, const QString& title, BoxIcon icon) {
+    if (closing_) {
+        return;
+    }
+    if (message_box_hook) {
+        message_box_hook(text, title, icon);
+        return;
+    }
+    QMessageBox box(icon == BoxIcon::kInformation ? QMessageBox::Information : QMessageBox::NoIcon, title,
+                    DisplayLines(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString MainWindow::InputBox(const QString& prompt, const QString& title) {
+    if (closing_) {
+        return {};
+    }
+    if (input_box_hook) {
+        return input_box_hook(prompt, title);
+    }
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(QString());
+    dialog.setInputMode(QInputDialog::TextInput);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void MainWindow::Quit() {
+    closing_ = true;
+    timer_->stop();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace lumora

@@ -1,0 +1,51 @@
+// The captions of the window and of its menus in both interface languages.
+#include "trainer/Captions.h"
+
+#include "content/Version.h"
+
+namespace lumora {
+
+QString MenuCaption(MenuItem item, Language language) {
+    const bool russian = language == Language::kRussian;
+    switch (item) {
+        case MenuItem::kMode:
+            return russian ? QStringLiteral("Режим") : QStringLiteral("Mode");
+        case MenuItem::kView:
+            return russian ? QStringLiteral("Просмотр") : QStringLiteral("Preview");
+        case MenuItem::kTest:
+            return russian ? QStringLiteral("Экзамен") : QStringLiteral("Examination");
+        case MenuItem::kLin:
+            return {};
+        case MenuItem::kExit:
+            return russian ? QStringLiteral("Выход") : QStringLiteral("Exit");
+        case MenuItem::kLang:
+            return russian ? QStringLiteral("Язык") : QStringLiteral("Language");
+        case MenuItem::kEngl:
+            return russian ? QStringLiteral("Английский") : QStringLiteral("English");
+        case MenuItem::kRus:
+            return russian ? QStringLiteral("Русский") : QStringLiteral("Russian");
+        case MenuItem::kSound:
+            return russian ? QStringLiteral("Звук") : QStringLiteral("Sound");
+        case MenuItem::kOn:
+            return russian ? QStringLiteral("Вкл.") : QStringLiteral("On");
+        case MenuItem::kOff:
+            return russian ? QStringLiteral("Выкл.") : QStringLiteral("Off");
+        case MenuItem::kHelp:
+            return russian ? QStringLiteral("Помощь") : QStringLiteral("Help");
+        case MenuItem::kAbout:
+            return russian ? QStringLiteral("О программе") : QStringLiteral("About the program");
+        case MenuItem::kLicence:
+            return russian ? QStringLiteral("Лицензия") : QStringLiteral("Licence");
+    }
+    return {};
+}
+
+QString DesignCaption() {
+    return QStringLiteral("   Mervane.    Lumora v ") + QLatin1String(kVersion);
+}
+
+QString LanguageCaption(Language /*language*/) {
+    return QStringLiteral("  Mervane.  Lumora v") + QLatin1String(kVersion);
+}
+
+}  // namespace lumora

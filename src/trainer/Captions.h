@@ -1,0 +1,21 @@
+// The captions of the window and of its menus in both interface languages.
+#pragma once
+
+#include <QString>
+
+#include "content/Language.h"
+#include "trainer/View.h"
+
+namespace lumora {
+
+// The caption of a menu or menu item in `language`; empty for the separator
+// (kLin), which has none.
+QString MenuCaption(MenuItem item, Language language);
+
+// The window caption at start, until the first language pick.
+QString DesignCaption();
+
+// The window caption that a language pick sets; the same text for both.
+QString LanguageCaption(Language language);
+
+}  // namespace lumora

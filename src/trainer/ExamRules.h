@@ -1,0 +1,21 @@
+// The rules the examination draws its questions by, shared by the trainer's
+// examination and the printed examination papers.
+#pragma once
+
+#include "content/Figures.h"
+#include "trainer/Random.h"
+
+namespace lumora {
+
+inline constexpr int kQuestionCount = 25;
+inline constexpr int kNightQuestionCount = 20;  // questions 1..20; 21..25 ask about day figures
+inline constexpr int kAnswerCount = 5;          // candidate descriptions per question, one right
+
+// A random figure of the class that question `question_no` (1-based) asks
+// about: night figures for the first 20 questions, day figures for the rest.
+inline int DrawFigureOfClass(Random& random, int question_no) {
+    return question_no <= kNightQuestionCount ? random.Draw(kNightFigureCount, kFirstFigure)
+                                              : random.Draw(kDayFigureCount, kFirstDayFigure);
+}
+
+}  // namespace lumora

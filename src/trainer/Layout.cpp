@@ -1,0 +1,51 @@
+// The window's layout arithmetic.
+#include "trainer/Layout.h"
+
+#include <cmath>
+
+namespace lumora {
+
+std::optional<int> LabelFontPoints(int w, int h) {
+    std::optional<int> points;
+    if (w < 13000 || h < 9000) {
+        points = 10;
+    }
+    if (w > 13000 || h > 9000) {
+        points = 12;
+    }
+    return points;
+}
+
+ControlLayout ComputeLayout(int outer_width_twips, int outer_height_twips) {
+    constexpr double kLeft = kPictureRect.left;
+    constexpr double kWidth = kPictureRect.width;
+    constexpr double kLabelHeight = 8;
+    constexpr double kLabelPitch = 8.8;
+
+    ControlLayout layout;
+    layout.picture = kPictureRect;
+    double top = -1;
+    for (UserRect& label : layout.labels) {
+        label = {kLeft, top, kWidth, kLabelHeight};
+        top -= kLabelPitch;
+    }
+    layout.label_font_points = LabelFontPoints(outer_width_twips, outer_height_twips);
+    layout.status_bar_height = kLabelHeight / 2;
+    return layout;
+}
+
+int PixelsToTwips(double pixels, double dpi) {
+    if (!(dpi > 0) || !std::isfinite(pixels)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(pixels * kTwipsPerInch / dpi));
+}
+
+double TwipsToPixels(int twips, double dpi) {
+    if (!(dpi > 0)) {
+        return 0;
+    }
+    return twips * dpi / kTwipsPerInch;
+}
+
+}  // namespace lumora

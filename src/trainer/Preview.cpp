@@ -1,0 +1,130 @@
+// Preview: stepping through the figures with wrap-around, the jump to a typed
+// figure number, and the pointer over the answer labels.
+#include "trainer/Preview.h"
+
+#include "content/Descriptions.h"
+#include "content/Figures.h"
+#include "trainer/Status.h"
+
+namespace lumora {
+
+namespace {
+
+const QString kJumpTitle = QStringLiteral("Lumora");
+
+QString JumpPrompt(Language language) {
+    return language == Language::kRussian ? QStringLiteral("Введите номер рисунка для быстрого перехода.")
+                                          : QStringLiteral("Enter number of a figure for fast transition.");
+}
+
+QString RangeMessage(Language language) {
+    return language == Language::kRussian
+               ? QStringLiteral("Можно вводить номера рисунков только от 1 до 166!")
+               : QStringLiteral("It is possible to enter numbers of figures only from 1 up to 166!");
+}
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+}  // namespace
+
+void Preview::Start() {
+    SetMode(state_, view_, Mode::kPreview);
+    state_.CurFigure = kNoFigure;
+    state_.sFigureText.clear();
+    ResetLabels(view_, /*clear_all=*/true);
+    NextFigure();
+}
+
+void Preview::NextFigure() {
+    Signal(state_, view_);
+    if (state_.mode == Mode::kExamination) {
+        state_.CurFigure = kNoFigure;  // leaving an examination always shows figure 1
+    }
+    ResetLabels(view_, /*clear_all=*/false);
+    SetMode(state_, view_, Mode::kPreview);
+    state_.CurFigure += 1;
+    if (state_.CurFigure > kLastFigure) {
+        state_.CurFigure = kFirstFigure;
+    }
+    ShowCurrentFigure();
+}
+
+void Preview::PreviousFigure() {
+    state_.CurFigure -= 2;
+    if (state_.CurFigure < 0) {
+        state_.CurFigure = kLastFigure - 1;  // the next-figure step adds one back
+    }
+    NextFigure();
+}
+
+void Preview::Jump() {
+    state_.SavedFigure = state_.CurFigure;
+    const QString text = view_.InputBox(JumpPrompt(state_.language), kJumpTitle);
+    if (text.isEmpty()) {
+        state_.CurFigure = state_.SavedFigure;
+        return;
+    }
+    const std::optional<int> figure = ParseFigureNumber(text);
+    if (!figure) {
+        view_.MessageBox(RangeMessage(state_.language), kJumpTitle, BoxIcon::kNone);
+        state_.CurFigure = state_.SavedFigure;
+        return;
+    }
+    // The jump sounds no signal.
+    state_.CurFigure = *figure;
+    SetMode(state_, view_, Mode::kPreview);
+    ResetLabels(view_, /*clear_all=*/false);
+    ShowCurrentFigure();
+}
+
+void Preview::PointerOverLabels() {
+    // Outside an examination the labels answer no click, and the pointer says so.
+    view_.SetLabelPointer(state_.mode == Mode::kExamination ? LabelPointer::kDefault : LabelPointer::kNoDrop);
+}
+
+void Preview::ShowCurrentFigure() {
+    scene_.DrawFigure(state_.CurFigure);
+    state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
+    view_.SetLabelText(0, state_.sFigureText);
+    ShowStatus(state_, view_);
+}
+
+// Accepts ASCII digits only, with blanks (spaces and tabs) around them, any
+// number of leading zeros and one optional leading plus sign. The value is
+// checked against the last figure after every digit, so even a very long
+// entry never grows beyond three significant digits.
+std::optional<int> ParseFigureNumber(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(text[end - 1])) {
+        --end;
+    }
+    if (begin < end && text[begin] == u'+') {
+        ++begin;
+    }
+    if (begin == end) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+        if (value > kLastFigure) {
+            return std::nullopt;
+        }
+    }
+    if (value < kFirstFigure) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace lumora
