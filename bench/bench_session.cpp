@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
 
     // PageDown held: a key every 33 ms for `seconds`, posted to the window as
     // the keyboard's auto-repeat would.
-    trainer.MenuClick(MenuItem::kView);
+    trainer.MenuClick(MenuItem::kPreview);
     int shown = 0;
     int last_figure = trainer.State().CurFigure;
     QElapsedTimer clock;
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(std::max<qint64>(0, last_change - last_key)));
 
     // The examination: a right answer to the next question fully shown.
-    trainer.MenuClick(MenuItem::kTest);
+    trainer.MenuClick(MenuItem::kExamination);
     std::vector<double> latencies;
     for (int q = 1; q < 25; ++q) {
         QElapsedTimer answer;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 
 namespace lumora {
 namespace {
@@ -143,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString kDefault = QStringLiteral("<default>");
     QStringList read_before;
     for (const Probe& probe : kProbes) {
-        const QString value = INImodul::ReadIni(g_file, probe.section, probe.key, kDefault);
-        if (value.toUcs4().size() > INImodul::kMaxValueLength) {
+        const QString value = ini::ReadIni(g_file, probe.section, probe.key, kDefault);
+        if (value.toUcs4().size() > ini::kMaxValueLength) {
             Fail("a read gave more than kMaxValueLength characters", before, before);
         }
         read_before << value;
@@ -155,16 +155,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const int which_key = int(size % 2);  // "language" or "soun"
     const QString value = QString::fromUtf8(kValues[(size / 2) % std::size(kValues)]);
-    if (!INImodul::WriteIni(g_file, kProbes[which_key].section, kProbes[which_key].key, value)) {
+    if (!ini::WriteIni(g_file, kProbes[which_key].section, kProbes[which_key].key, value)) {
         Fail("WriteIni failed on a writable file", before, Get());
     }
     const QByteArray after = Get();
-    if (INImodul::ReadIni(g_file, kProbes[which_key].section, kProbes[which_key].key, kDefault) != value) {
+    if (ini::ReadIni(g_file, kProbes[which_key].section, kProbes[which_key].key, kDefault) != value) {
         Fail("the written value does not read back", before, after);
     }
     for (int i = 0; i < int(std::size(kProbes)); ++i) {
         if (i != which_key &&
-            INImodul::ReadIni(g_file, kProbes[i].section, kProbes[i].key, kDefault) != read_before[i]) {
+            ini::ReadIni(g_file, kProbes[i].section, kProbes[i].key, kDefault) != read_before[i]) {
             Fail("writing one key changed what another key reads", before, after);
         }
     }

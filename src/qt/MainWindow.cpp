@@ -35,25 +35,25 @@ const char* MenuName(MenuItem item) {
     switch (item) {
         case MenuItem::kMode:
             return "mnuMode";
-        case MenuItem::kView:
+        case MenuItem::kPreview:
             return "mnuView";
-        case MenuItem::kTest:
+        case MenuItem::kExamination:
             return "mnuTest";
-        case MenuItem::kLin:
+        case MenuItem::kSeparator:
             return "mnuLin";
         case MenuItem::kExit:
             return "mnuExit";
-        case MenuItem::kLang:
+        case MenuItem::kLanguage:
             return "mnuLang";
-        case MenuItem::kEngl:
+        case MenuItem::kEnglish:
             return "mnuEngl";
-        case MenuItem::kRus:
+        case MenuItem::kRussian:
             return "mnuRus";
         case MenuItem::kSound:
             return "mnuSound";
-        case MenuItem::kOn:
+        case MenuItem::kSoundOn:
             return "mnuOn";
-        case MenuItem::kOff:
+        case MenuItem::kSoundOff:
             return "mnuOff";
         case MenuItem::kHelp:
             return "mnuHelp";
@@ -146,8 +146,8 @@ MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) :
     connect(timer_, &QTimer::timeout, this, [this] { trainer_->Tick(); });
     timer_->start();
 
-    // The design size of the client area, the window centred on its screen.
-    const QSize client = DesignClientSize();
+    // The opening size of the client area, the window centred on its screen.
+    const QSize client = OpeningClientSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -161,9 +161,9 @@ MainWindow::~MainWindow() {
     timer_->stop();
 }
 
-QSize MainWindow::DesignClientSize() const {
-    return {qRound(TwipsToPixels(kDesignClientWidthTwips, logicalDpiX())),
-            qRound(TwipsToPixels(kDesignClientHeightTwips, logicalDpiY()))};
+QSize MainWindow::OpeningClientSize() const {
+    return {qRound(TwipsToPixels(kOpeningClientWidthTwips, logicalDpiX())),
+            qRound(TwipsToPixels(kOpeningClientHeightTwips, logicalDpiY()))};
 }
 
 void MainWindow::Load() {
@@ -185,18 +185,18 @@ void MainWindow::BuildMenus() {
     const std::vector<Menu> menus = {
         {MenuItem::kMode,
          "Mode",
-         {{MenuItem::kView, "Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true},
-          {MenuItem::kTest, "Examination", QKeySequence(Qt::CTRL | Qt::Key_T), true},
-          {MenuItem::kLin, "", {}, false},
+         {{MenuItem::kPreview, "Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+          {MenuItem::kExamination, "Examination", QKeySequence(Qt::CTRL | Qt::Key_T), true},
+          {MenuItem::kSeparator, "", {}, false},
           {MenuItem::kExit, "Exit", {}, false}}},
-        {MenuItem::kLang,
+        {MenuItem::kLanguage,
          "Language",
-         {{MenuItem::kEngl, "English", QKeySequence(Qt::CTRL | Qt::Key_E), true},
-          {MenuItem::kRus, "Russian", QKeySequence(Qt::CTRL | Qt::Key_R), true}}},
+         {{MenuItem::kEnglish, "English", QKeySequence(Qt::CTRL | Qt::Key_E), true},
+          {MenuItem::kRussian, "Russian", QKeySequence(Qt::CTRL | Qt::Key_R), true}}},
         {MenuItem::kSound,
          "Sound",
-         {{MenuItem::kOn, "On", QKeySequence(Qt::CTRL | Qt::Key_N), true},
-          {MenuItem::kOff, "Off", QKeySequence(Qt::CTRL | Qt::Key_F), true}}},
+         {{MenuItem::kSoundOn, "On", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+          {MenuItem::kSoundOff, "Off", QKeySequence(Qt::CTRL | Qt::Key_F), true}}},
         {MenuItem::kHelp,
          "Help",
          {{MenuItem::kAbout, "About the program", {}, false}, {MenuItem::kLicence, "Licence", {}, false}}},
@@ -208,7 +208,7 @@ void MainWindow::BuildMenus() {
         menus_[m.item] = menu;
         for (const Entry& e : m.entries) {
             QAction* action = nullptr;
-            if (e.item == MenuItem::kLin) {
+            if (e.item == MenuItem::kSeparator) {
                 action = menu->addSeparator();
             } else {
                 action = menu->addAction(QString::fromUtf8(e.caption));
@@ -218,12 +218,12 @@ void MainWindow::BuildMenus() {
                 connect(action, &QAction::triggered, this, [this, item] {
                     // The check marks show the trainer's state, not Qt's toggle.
                     const TrainerState& state = trainer_->State();
-                    SetMenuChecked(MenuItem::kView, state.mode == Mode::kPreview);
-                    SetMenuChecked(MenuItem::kTest, state.mode == Mode::kExamination);
-                    SetMenuChecked(MenuItem::kEngl, state.language == Language::kEnglish);
-                    SetMenuChecked(MenuItem::kRus, state.language == Language::kRussian);
-                    SetMenuChecked(MenuItem::kOn, state.sound_on);
-                    SetMenuChecked(MenuItem::kOff, !state.sound_on);
+                    SetMenuChecked(MenuItem::kPreview, state.mode == Mode::kPreview);
+                    SetMenuChecked(MenuItem::kExamination, state.mode == Mode::kExamination);
+                    SetMenuChecked(MenuItem::kEnglish, state.language == Language::kEnglish);
+                    SetMenuChecked(MenuItem::kRussian, state.language == Language::kRussian);
+                    SetMenuChecked(MenuItem::kSoundOn, state.sound_on);
+                    SetMenuChecked(MenuItem::kSoundOff, !state.sound_on);
                     trainer_->MenuClick(item);
                 });
             }

@@ -78,7 +78,7 @@ private:
     void BuildControls();
     void ClientResized();
     QLabel* NewLabel(int index);
-    QSize DesignClientSize() const;
+    QSize OpeningClientSize() const;
 
     QWidget* client_ = nullptr;
     PictureArea* picture_ = nullptr;

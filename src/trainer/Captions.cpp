@@ -10,25 +10,25 @@ QString MenuCaption(MenuItem item, Language language) {
     switch (item) {
         case MenuItem::kMode:
             return russian ? QStringLiteral("Режим") : QStringLiteral("Mode");
-        case MenuItem::kView:
+        case MenuItem::kPreview:
             return russian ? QStringLiteral("Просмотр") : QStringLiteral("Preview");
-        case MenuItem::kTest:
+        case MenuItem::kExamination:
             return russian ? QStringLiteral("Экзамен") : QStringLiteral("Examination");
-        case MenuItem::kLin:
+        case MenuItem::kSeparator:
             return {};
         case MenuItem::kExit:
             return russian ? QStringLiteral("Выход") : QStringLiteral("Exit");
-        case MenuItem::kLang:
+        case MenuItem::kLanguage:
             return russian ? QStringLiteral("Язык") : QStringLiteral("Language");
-        case MenuItem::kEngl:
+        case MenuItem::kEnglish:
             return russian ? QStringLiteral("Английский") : QStringLiteral("English");
-        case MenuItem::kRus:
+        case MenuItem::kRussian:
             return russian ? QStringLiteral("Русский") : QStringLiteral("Russian");
         case MenuItem::kSound:
             return russian ? QStringLiteral("Звук") : QStringLiteral("Sound");
-        case MenuItem::kOn:
+        case MenuItem::kSoundOn:
             return russian ? QStringLiteral("Вкл.") : QStringLiteral("On");
-        case MenuItem::kOff:
+        case MenuItem::kSoundOff:
             return russian ? QStringLiteral("Выкл.") : QStringLiteral("Off");
         case MenuItem::kHelp:
             return russian ? QStringLiteral("Помощь") : QStringLiteral("Help");
@@ -40,7 +40,7 @@ QString MenuCaption(MenuItem item, Language language) {
     return {};
 }
 
-QString DesignCaption() {
+QString OpeningCaption() {
     return QStringLiteral("   Mervane.    Lumora v ") + QLatin1String(kVersion);
 }
 

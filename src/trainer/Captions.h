@@ -9,11 +9,11 @@
 namespace lumora {
 
 // The caption of a menu or menu item in `language`; empty for the separator
-// (kLin), which has none.
+// (kSeparator), which has none.
 QString MenuCaption(MenuItem item, Language language);
 
 // The window caption at start, until the first language pick.
-QString DesignCaption();
+QString OpeningCaption();
 
 // The window caption that a language pick sets; the same text for both.
 QString LanguageCaption(Language language);

@@ -8,10 +8,10 @@
 
 namespace lumora {
 
-// Design sizes, in twips (1/1440 inch).
+// The opening size of the client area and the status panels, in twips (1/1440 inch).
 inline constexpr int kTwipsPerInch = 1440;
-inline constexpr int kDesignClientWidthTwips = 11265;
-inline constexpr int kDesignClientHeightTwips = 7410;
+inline constexpr int kOpeningClientWidthTwips = 11265;
+inline constexpr int kOpeningClientHeightTwips = 7410;
 inline constexpr int kStatusPanel1Twips = 1300;
 inline constexpr int kStatusPanel2Twips = 10005;
 inline constexpr double kInitialLabelFontPoints = 15.75;

@@ -58,8 +58,8 @@ void Signal(const TrainerState& state, View& view) {
 
 void SetMode(TrainerState& state, View& view, Mode mode) {
     state.mode = mode;
-    view.SetMenuChecked(MenuItem::kView, mode == Mode::kPreview);
-    view.SetMenuChecked(MenuItem::kTest, mode == Mode::kExamination);
+    view.SetMenuChecked(MenuItem::kPreview, mode == Mode::kPreview);
+    view.SetMenuChecked(MenuItem::kExamination, mode == Mode::kExamination);
 }
 
 void ResetLabels(View& view, bool clear_all) {

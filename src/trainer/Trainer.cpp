@@ -7,7 +7,7 @@
 #include "trainer/Captions.h"
 #include "trainer/ExamClock.h"
 #include "trainer/InfoBoxes.h"
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 #include "trainer/Layout.h"
 #include "trainer/SettingValue.h"
 #include "trainer/Status.h"
@@ -20,9 +20,9 @@ const QString kLanguageKey = QStringLiteral("language");
 const QString kSoundKey = QStringLiteral("soun");
 
 constexpr MenuItem kAllMenuItems[] = {
-    MenuItem::kMode, MenuItem::kView, MenuItem::kTest,  MenuItem::kLin,     MenuItem::kExit,
-    MenuItem::kLang, MenuItem::kEngl, MenuItem::kRus,   MenuItem::kSound,   MenuItem::kOn,
-    MenuItem::kOff,  MenuItem::kHelp, MenuItem::kAbout, MenuItem::kLicence,
+    MenuItem::kMode,     MenuItem::kPreview, MenuItem::kExamination, MenuItem::kSeparator, MenuItem::kExit,
+    MenuItem::kLanguage, MenuItem::kEnglish, MenuItem::kRussian,     MenuItem::kSound,     MenuItem::kSoundOn,
+    MenuItem::kSoundOff, MenuItem::kHelp,    MenuItem::kAbout,       MenuItem::kLicence,
 };
 }  // namespace
 
@@ -128,22 +128,22 @@ Trainer::~Trainer() = default;
 
 void Trainer::Load() {
     Scope scope(*this);
-    // The window as designed: English captions, Preview and Examination
+    // The window as it opens: English captions, Preview and Examination
     // unchecked, English and sound on checked.
-    view_->SetCaption(DesignCaption());
+    view_->SetCaption(OpeningCaption());
     for (MenuItem item : kAllMenuItems) {
         view_->SetMenuCaption(item, MenuCaption(item, Language::kEnglish));
     }
     SetMode(state_, *view_, Mode::kIdle);
-    view_->SetMenuChecked(MenuItem::kEngl, true);
-    view_->SetMenuChecked(MenuItem::kRus, false);
-    view_->SetMenuChecked(MenuItem::kOn, true);
-    view_->SetMenuChecked(MenuItem::kOff, false);
+    view_->SetMenuChecked(MenuItem::kEnglish, true);
+    view_->SetMenuChecked(MenuItem::kRussian, false);
+    view_->SetMenuChecked(MenuItem::kSoundOn, true);
+    view_->SetMenuChecked(MenuItem::kSoundOff, false);
 
     const std::optional<int> language =
-        SettingNumber(INImodul::ReadIni(state_.sINIFile, kSection, kLanguageKey, QStringLiteral("0")));
+        SettingNumber(ini::ReadIni(state_.sINIFile, kSection, kLanguageKey, QStringLiteral("0")));
     const std::optional<int> sound =
-        SettingNumber(INImodul::ReadIni(state_.sINIFile, kSection, kSoundKey, QStringLiteral("1")));
+        SettingNumber(ini::ReadIni(state_.sINIFile, kSection, kSoundKey, QStringLiteral("1")));
     state_.CurFigure = kNoFigure;
     ShowStatus(state_, *view_);
     if (language == 1) {
@@ -281,25 +281,25 @@ void Trainer::MenuClick(MenuItem item) {
 
 void Trainer::RunMenu(MenuItem item) {
     switch (item) {
-        case MenuItem::kView:
+        case MenuItem::kPreview:
             preview_.Start();
             break;
-        case MenuItem::kTest:
+        case MenuItem::kExamination:
             examination_.Start();
             break;
         case MenuItem::kExit:
             Exit();
             break;
-        case MenuItem::kEngl:
+        case MenuItem::kEnglish:
             PickLanguage(Language::kEnglish);
             break;
-        case MenuItem::kRus:
+        case MenuItem::kRussian:
             PickLanguage(Language::kRussian);
             break;
-        case MenuItem::kOn:
+        case MenuItem::kSoundOn:
             PickSound(true);
             break;
-        case MenuItem::kOff:
+        case MenuItem::kSoundOff:
             PickSound(false);
             break;
         case MenuItem::kAbout:
@@ -310,8 +310,8 @@ void Trainer::RunMenu(MenuItem item) {
             break;
         }
         case MenuItem::kMode:
-        case MenuItem::kLin:
-        case MenuItem::kLang:
+        case MenuItem::kSeparator:
+        case MenuItem::kLanguage:
         case MenuItem::kSound:
         case MenuItem::kHelp:
             break;  // menu titles and the separator do nothing
@@ -331,11 +331,11 @@ void Trainer::Tick() {
 
 void Trainer::PickLanguage(Language language) {
     const bool russian = language == Language::kRussian;
-    INImodul::WriteIni(state_.sINIFile, kSection, kLanguageKey,
-                       russian ? QStringLiteral("1") : QStringLiteral("0"));
+    ini::WriteIni(state_.sINIFile, kSection, kLanguageKey,
+                  russian ? QStringLiteral("1") : QStringLiteral("0"));
     state_.language = language;
-    view_->SetMenuChecked(MenuItem::kEngl, !russian);
-    view_->SetMenuChecked(MenuItem::kRus, russian);
+    view_->SetMenuChecked(MenuItem::kEnglish, !russian);
+    view_->SetMenuChecked(MenuItem::kRussian, russian);
     view_->SetCaption(LanguageCaption(language));
     for (MenuItem item : kAllMenuItems) {
         view_->SetMenuCaption(item, MenuCaption(item, language));
@@ -349,10 +349,10 @@ void Trainer::PickLanguage(Language language) {
 }
 
 void Trainer::PickSound(bool on) {
-    INImodul::WriteIni(state_.sINIFile, kSection, kSoundKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    ini::WriteIni(state_.sINIFile, kSection, kSoundKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     state_.sound_on = on;
-    view_->SetMenuChecked(MenuItem::kOn, on);
-    view_->SetMenuChecked(MenuItem::kOff, !on);
+    view_->SetMenuChecked(MenuItem::kSoundOn, on);
+    view_->SetMenuChecked(MenuItem::kSoundOff, !on);
 }
 
 void Trainer::Exit() {

@@ -42,7 +42,7 @@ public:
     Trainer(const Trainer&) = delete;
     Trainer& operator=(const Trainer&) = delete;
 
-    // Start-up: the design state, the stored settings, the idle status bar.
+    // Start-up: the opening state, the stored settings, the idle status bar.
     void Load();
 
     // Events of the window.

@@ -42,10 +42,11 @@ QByteArray Digest(const QString& path) {
 struct Drawn {
     QImage image;
     std::vector<QPointF> lamps;
-    UserScale scale{TwipsToPixels(kDesignClientWidthTwips, 96), TwipsToPixels(kDesignClientHeightTwips, 96)};
+    UserScale scale{TwipsToPixels(kOpeningClientWidthTwips, 96),
+                    TwipsToPixels(kOpeningClientHeightTwips, 96)};
 
     explicit Drawn(int figure) {
-        const QSizeF size = DesignPictureSize();
+        const QSizeF size = OpeningPictureSize();
         image = QImage(size.toSize(), QImage::Format_RGB32);
         image.fill(Qt::magenta);
         QPainter painter(&image);
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(AtlasPageCount(166), 29);
         const QRectF page(0, 0, kAtlasPageWidthMm, kAtlasPageHeightMm);
         const QRectF printable = page.adjusted(10, 10, -10, -15);
-        const QSizeF design = DesignPictureSize();
+        const QSizeF design = OpeningPictureSize();
         for (int slot = 0; slot < kAtlasFiguresPerPage; ++slot) {
             const QRectF cell = AtlasCellMm(slot);
             const QRectF picture = AtlasPictureMm(slot);

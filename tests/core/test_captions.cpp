@@ -25,17 +25,17 @@ void TestCaptions::menuCaption_data() {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("russian");
     QTest::newRow("mnuMode") << MenuItem::kMode << "Mode" << QStringLiteral("Режим");
-    QTest::newRow("mnuView") << MenuItem::kView << "Preview" << QStringLiteral("Просмотр");
-    QTest::newRow("mnuTest") << MenuItem::kTest << "Examination" << QStringLiteral("Экзамен");
-    QTest::newRow("mnuLin") << MenuItem::kLin << ""
+    QTest::newRow("mnuView") << MenuItem::kPreview << "Preview" << QStringLiteral("Просмотр");
+    QTest::newRow("mnuTest") << MenuItem::kExamination << "Examination" << QStringLiteral("Экзамен");
+    QTest::newRow("mnuLin") << MenuItem::kSeparator << ""
                             << "";
     QTest::newRow("mnuExit") << MenuItem::kExit << "Exit" << QStringLiteral("Выход");
-    QTest::newRow("mnuLang") << MenuItem::kLang << "Language" << QStringLiteral("Язык");
-    QTest::newRow("mnuEngl") << MenuItem::kEngl << "English" << QStringLiteral("Английский");
-    QTest::newRow("mnuRus") << MenuItem::kRus << "Russian" << QStringLiteral("Русский");
+    QTest::newRow("mnuLang") << MenuItem::kLanguage << "Language" << QStringLiteral("Язык");
+    QTest::newRow("mnuEngl") << MenuItem::kEnglish << "English" << QStringLiteral("Английский");
+    QTest::newRow("mnuRus") << MenuItem::kRussian << "Russian" << QStringLiteral("Русский");
     QTest::newRow("mnuSound") << MenuItem::kSound << "Sound" << QStringLiteral("Звук");
-    QTest::newRow("mnuOn") << MenuItem::kOn << "On" << QStringLiteral("Вкл.");
-    QTest::newRow("mnuOff") << MenuItem::kOff << "Off" << QStringLiteral("Выкл.");
+    QTest::newRow("mnuOn") << MenuItem::kSoundOn << "On" << QStringLiteral("Вкл.");
+    QTest::newRow("mnuOff") << MenuItem::kSoundOff << "Off" << QStringLiteral("Выкл.");
     QTest::newRow("mnuHelp") << MenuItem::kHelp << "Help" << QStringLiteral("Помощь");
     QTest::newRow("mnuAbout") << MenuItem::kAbout << "About the program" << QStringLiteral("О программе");
     QTest::newRow("mnuLicence") << MenuItem::kLicence << "Licence" << QStringLiteral("Лицензия");
@@ -51,7 +51,7 @@ void TestCaptions::menuCaption() {
 }
 
 void TestCaptions::windowCaptions() {
-    QCOMPARE(DesignCaption(), QStringLiteral("   Mervane.    Lumora v 3.4"));
+    QCOMPARE(OpeningCaption(), QStringLiteral("   Mervane.    Lumora v 3.4"));
     QCOMPARE(LanguageCaption(Language::kEnglish), QStringLiteral("  Mervane.  Lumora v3.4"));
     QCOMPARE(LanguageCaption(Language::kRussian), QStringLiteral("  Mervane.  Lumora v3.4"));
 }

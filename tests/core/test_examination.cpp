@@ -163,8 +163,8 @@ private slots:
         rig.exam.Start();
         QCOMPARE(rig.view.beeps, 1);
         QCOMPARE(rig.state.mode, Mode::kExamination);
-        QVERIFY(rig.view.Checked(MenuItem::kTest));
-        QVERIFY(!rig.view.Checked(MenuItem::kView));
+        QVERIFY(rig.view.Checked(MenuItem::kExamination));
+        QVERIFY(!rig.view.Checked(MenuItem::kPreview));
         QCOMPARE(rig.state.QuestionNo, 1);
         QCOMPARE(rig.state.CurFigure, rig.state.QuestionFigure[1]);
         QCOMPARE(rig.view.pictures_shown, std::vector<Picture>{Picture::kNight});
@@ -502,7 +502,8 @@ private slots:
         rig.view.on_message_box = [&] {
             ops_at_box = rig.view.surface.ops.size();
             pictures_at_box = rig.view.pictures_shown.size();
-            exam_on_during_box = rig.state.mode == Mode::kExamination && rig.view.Checked(MenuItem::kTest);
+            exam_on_during_box =
+                rig.state.mode == Mode::kExamination && rig.view.Checked(MenuItem::kExamination);
             wait_before_box = rig.view.delays.back();
         };
         AnswerAll(rig, {3});
@@ -516,8 +517,8 @@ private slots:
         QCOMPARE(wait_before_box, 0.3);
 
         QCOMPARE(rig.state.mode, Mode::kIdle);
-        QVERIFY(!rig.view.Checked(MenuItem::kTest));
-        QVERIFY(!rig.view.Checked(MenuItem::kView));
+        QVERIFY(!rig.view.Checked(MenuItem::kExamination));
+        QVERIFY(!rig.view.Checked(MenuItem::kPreview));
         QCOMPARE(rig.state.CurFigure, 0);
         QCOMPARE(rig.state.SavedFigure, 0);
         QCOMPARE(rig.state.QuestionNo, 0);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 #include "trainer/SettingsLocation.h"
 
 using namespace lumora;
@@ -138,18 +138,18 @@ void TestIni::read() {
     if (content != kNoFile) {
         Put(path, content);
     }
-    QCOMPARE(INImodul::ReadIni(path, section, key, QStringLiteral("dflt")), expected);
+    QCOMPARE(ini::ReadIni(path, section, key, QStringLiteral("dflt")), expected);
     QCOMPARE(Get(path), content);  // reading changes nothing
 }
 
 void TestIni::readNeverCreates() {
     const QString in_dir = Path(QStringLiteral("absent.ini"));
     const QString in_new_folder = Path(QStringLiteral("new/folder/absent.ini"));
-    QCOMPARE(INImodul::ReadIni(in_dir, "setting", "language", "0"), QStringLiteral("0"));
-    QCOMPARE(INImodul::ReadIni(in_new_folder, "setting", "soun", "1"), QStringLiteral("1"));
+    QCOMPARE(ini::ReadIni(in_dir, "setting", "language", "0"), QStringLiteral("0"));
+    QCOMPARE(ini::ReadIni(in_new_folder, "setting", "soun", "1"), QStringLiteral("1"));
     QVERIFY(!QFileInfo::exists(in_dir));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("new"))));
-    QCOMPARE(INImodul::ReadIni(QString(), "setting", "soun", "1"), QStringLiteral("1"));
+    QCOMPARE(ini::ReadIni(QString(), "setting", "soun", "1"), QStringLiteral("1"));
 }
 
 void TestIni::readTruncatesLongValues_data() {
@@ -171,9 +171,9 @@ void TestIni::readTruncatesLongValues() {
     QFETCH(QString, expected);
     const QString path = Path(QStringLiteral("long.ini"));
     QFile::remove(path);
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", stored));
+    QVERIFY(ini::WriteIni(path, "setting", "language", stored));
     QCOMPARE(Get(path), "[setting]\nlanguage=" + stored.toUtf8() + "\n");  // stored whole
-    QCOMPARE(INImodul::ReadIni(path, "setting", "language", "0"), expected);
+    QCOMPARE(ini::ReadIni(path, "setting", "language", "0"), expected);
 }
 
 void TestIni::write_data() {
@@ -261,24 +261,24 @@ void TestIni::write() {
     if (before != kNoFile) {
         Put(path, before);
     }
-    QVERIFY(INImodul::WriteIni(path, QStringLiteral("setting"), key, value));
+    QVERIFY(ini::WriteIni(path, QStringLiteral("setting"), key, value));
     QCOMPARE(Get(path), after);
-    QCOMPARE(INImodul::ReadIni(path, QStringLiteral("setting"), key, QStringLiteral("dflt")), read_back);
+    QCOMPARE(ini::ReadIni(path, QStringLiteral("setting"), key, QStringLiteral("dflt")), read_back);
 }
 
 void TestIni::writeSequenceFromNoFile() {
     // The picks of a session, as the menus make them.
     const QString path = Path(QStringLiteral("session.ini"));
     QFile::remove(path);
-    QVERIFY(INImodul::WriteIni(path, "setting", "soun", "0"));
+    QVERIFY(ini::WriteIni(path, "setting", "soun", "0"));
     QCOMPARE(Get(path), QByteArray("[setting]\nsoun=0\n"));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "1"));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "1"));
-    QVERIFY(INImodul::WriteIni(path, "setting", "soun", "1"));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "0"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "1"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "1"));
+    QVERIFY(ini::WriteIni(path, "setting", "soun", "1"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "0"));
     QCOMPARE(Get(path), QByteArray("[setting]\nsoun=1\nlanguage=0\n"));
-    QCOMPARE(INImodul::ReadIni(path, "setting", "language", "1"), QStringLiteral("0"));
-    QCOMPARE(INImodul::ReadIni(path, "setting", "soun", "0"), QStringLiteral("1"));
+    QCOMPARE(ini::ReadIni(path, "setting", "language", "1"), QStringLiteral("0"));
+    QCOMPARE(ini::ReadIni(path, "setting", "soun", "0"), QStringLiteral("1"));
     // Nothing but the file is left in the folder (no temporary files).
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("session*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("session.ini")});
@@ -287,7 +287,7 @@ void TestIni::writeSequenceFromNoFile() {
 void TestIni::writeCreatesFolder() {
     const QString path = Path(QStringLiteral("deep/er/Lumora.ini"));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("deep"))));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "1"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "1"));
     QCOMPARE(Get(path), QByteArray("[setting]\nlanguage=1\n"));
 }
 
@@ -325,12 +325,12 @@ void TestIni::badNames() {
     const QByteArray content("[setting]\nlanguage=1\n");
     const QString path = Path(QStringLiteral("names.ini"));
     Put(path, content);
-    QVERIFY(!INImodul::WriteIni(path, section, key, "0"));
+    QVERIFY(!ini::WriteIni(path, section, key, "0"));
     QCOMPARE(Get(path), content);
-    QCOMPARE(INImodul::ReadIni(path, section, key, "dflt"), QStringLiteral("dflt"));
+    QCOMPARE(ini::ReadIni(path, section, key, "dflt"), QStringLiteral("dflt"));
 
     const QString missing = Path(QStringLiteral("names-missing.ini"));
-    QVERIFY(!INImodul::WriteIni(missing, section, key, "0"));
+    QVERIFY(!ini::WriteIni(missing, section, key, "0"));
     QVERIFY(!QFileInfo::exists(missing));
 }
 
@@ -338,17 +338,17 @@ void TestIni::writeFailsOnUnusablePaths() {
     // The path names a folder.
     const QString folder = Path(QStringLiteral("a-folder"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(!INImodul::WriteIni(folder, "setting", "language", "1"));
+    QVERIFY(!ini::WriteIni(folder, "setting", "language", "1"));
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(INImodul::ReadIni(folder, "setting", "language", "0"), QStringLiteral("0"));
+    QCOMPARE(ini::ReadIni(folder, "setting", "language", "0"), QStringLiteral("0"));
 
     // The folder to hold it is a file.
     const QString blocker = Path(QStringLiteral("a-file"));
     Put(blocker, "x");
-    QVERIFY(!INImodul::WriteIni(blocker + QStringLiteral("/Lumora.ini"), "setting", "language", "1"));
+    QVERIFY(!ini::WriteIni(blocker + QStringLiteral("/Lumora.ini"), "setting", "language", "1"));
     QCOMPARE(Get(blocker), QByteArray("x"));
 
-    QVERIFY(!INImodul::WriteIni(QString(), "setting", "language", "1"));
+    QVERIFY(!ini::WriteIni(QString(), "setting", "language", "1"));
 }
 
 void TestIni::writeFailsInReadOnlyFolder() {
@@ -361,20 +361,20 @@ void TestIni::writeFailsInReadOnlyFolder() {
     const QByteArray content("[setting]\nlanguage=0\n");
     Put(path, content);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const bool written = INImodul::WriteIni(path, "setting", "language", "1");
-    const bool added = INImodul::WriteIni(folder + QStringLiteral("/new.ini"), "setting", "soun", "0");
+    const bool written = ini::WriteIni(path, "setting", "language", "1");
+    const bool added = ini::WriteIni(folder + QStringLiteral("/new.ini"), "setting", "soun", "0");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QVERIFY(!added);
     QCOMPARE(Get(path), content);
-    QCOMPARE(INImodul::ReadIni(path, "setting", "language", "dflt"), QStringLiteral("0"));
+    QCOMPARE(ini::ReadIni(path, "setting", "language", "dflt"), QStringLiteral("0"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Lumora.ini")});
 
     // A read-only file in a writable folder is not replaced either.
     const QString read_only = Path(QStringLiteral("read-only.ini"));
     Put(read_only, content);
     QVERIFY(QFile::setPermissions(read_only, QFile::ReadOwner | QFile::ReadUser));
-    QVERIFY(!INImodul::WriteIni(read_only, "setting", "language", "1"));
+    QVERIFY(!ini::WriteIni(read_only, "setting", "language", "1"));
     QCOMPARE(Get(read_only), content);
 }
 
@@ -384,7 +384,7 @@ void TestIni::writeKeepsPermissions() {
     const QFile::Permissions owner_only =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(path, owner_only));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "1"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "1"));
     QCOMPARE(QFileInfo(path).permissions(), owner_only);
 }
 
@@ -392,10 +392,10 @@ void TestIni::hugeFile() {
     // Larger than the module parses: the default is read, a write fails, and
     // the file is left alone.
     const QString path = Path(QStringLiteral("huge.ini"));
-    const QByteArray content = "[setting]\nlanguage=1\n" + QByteArray(2 * INImodul::kMaxFileSize, 'z');
+    const QByteArray content = "[setting]\nlanguage=1\n" + QByteArray(2 * ini::kMaxFileSize, 'z');
     Put(path, content);
-    QCOMPARE(INImodul::ReadIni(path, "setting", "language", "0"), QStringLiteral("0"));
-    QVERIFY(!INImodul::WriteIni(path, "setting", "language", "0"));
+    QCOMPARE(ini::ReadIni(path, "setting", "language", "0"), QStringLiteral("0"));
+    QVERIFY(!ini::WriteIni(path, "setting", "language", "0"));
     QCOMPARE(QFileInfo(path).size(), content.size());
     QCOMPARE(Get(path).left(30), content.left(30));
 }
@@ -407,12 +407,12 @@ void TestIni::longLinesAndLargeFiles() {
         content += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\r";
     }
     content += "[setting]\nlanguage=1";
-    QVERIFY(content.size() < INImodul::kMaxFileSize);
+    QVERIFY(content.size() < ini::kMaxFileSize);
     const QString path = Path(QStringLiteral("large.ini"));
     Put(path, content);
-    QCOMPARE(INImodul::ReadIni(path, "setting", "language", "0"), QStringLiteral("1"));
-    QCOMPARE(INImodul::ReadIni(path, "s19999", "k", "0"), QStringLiteral("19999"));
-    QVERIFY(INImodul::WriteIni(path, "setting", "language", "0"));
+    QCOMPARE(ini::ReadIni(path, "setting", "language", "0"), QStringLiteral("1"));
+    QCOMPARE(ini::ReadIni(path, "s19999", "k", "0"), QStringLiteral("19999"));
+    QVERIFY(ini::WriteIni(path, "setting", "language", "0"));
     content.chop(1);
     QCOMPARE(Get(path), content + "0");
 }

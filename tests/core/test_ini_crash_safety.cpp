@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 
 #ifndef LUMORA_INI_WRITER
 #error "LUMORA_INI_WRITER must name the ini_writer program"
@@ -143,11 +143,10 @@ void TestIniCrashSafety::killedWriterLeavesWholeFile() {
                                                    QString::fromLatin1(FirstDifference(bytes, with_b)))));
         seen_a += is_a;
         seen_b += is_b;
-        QCOMPARE(INImodul::ReadIni(path, kSection, kKey, QStringLiteral("<missing>")),
-                 is_a ? kValueA : kValueB);
-        QCOMPARE(INImodul::ReadIni(path, kSection, QStringLiteral("language"), QStringLiteral("<missing>")),
+        QCOMPARE(ini::ReadIni(path, kSection, kKey, QStringLiteral("<missing>")), is_a ? kValueA : kValueB);
+        QCOMPARE(ini::ReadIni(path, kSection, QStringLiteral("language"), QStringLiteral("<missing>")),
                  QStringLiteral("0"));
-        QCOMPARE(INImodul::ReadIni(path, QStringLiteral("window"), kKey, QStringLiteral("<missing>")),
+        QCOMPARE(ini::ReadIni(path, QStringLiteral("window"), kKey, QStringLiteral("<missing>")),
                  QStringLiteral("7"));
 
         // A kill inside a write may leave that write's temporary file behind,
@@ -162,7 +161,7 @@ void TestIniCrashSafety::killedWriterLeavesWholeFile() {
           kKills, seen_a, seen_b, static_cast<long long>(leftovers));
 
     // The program goes on writing with whatever the kills left there.
-    QVERIFY(INImodul::WriteIni(path, kSection, kKey, kValueB));
+    QVERIFY(ini::WriteIni(path, kSection, kKey, kValueB));
     QCOMPARE(Get(path), with_b);
     QCOMPARE(OtherEntries(QDir(dir.path()), name).size(), leftovers);
 }
@@ -181,10 +180,10 @@ void TestIniCrashSafety::leftoverTemporaryFilesDoNotDisturbReadsOrWrites() {
     QVERIFY(Put(dir.filePath(leftovers[1]), SettingsFile(kValueB).left(100)));
     QVERIFY(Put(dir.filePath(leftovers[2]), SettingsFile(kValueB)));
 
-    QCOMPARE(INImodul::ReadIni(path, kSection, kKey, QString()), kValueA);
-    QVERIFY(INImodul::WriteIni(path, kSection, kKey, kValueB));
+    QCOMPARE(ini::ReadIni(path, kSection, kKey, QString()), kValueA);
+    QVERIFY(ini::WriteIni(path, kSection, kKey, kValueB));
     QCOMPARE(Get(path), SettingsFile(kValueB));
-    QVERIFY(INImodul::WriteIni(path, kSection, kKey, kValueA));
+    QVERIFY(ini::WriteIni(path, kSection, kKey, kValueA));
     QCOMPARE(Get(path), SettingsFile(kValueA));
     // The leftovers are neither read, nor changed, nor joined by new ones.
     QStringList expected = leftovers;

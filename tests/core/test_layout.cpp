@@ -52,9 +52,9 @@ private slots:
 
     void Twips() {
         QCOMPARE(PixelsToTwips(751, 96), 11265);
-        QCOMPARE(qRound(TwipsToPixels(kDesignClientWidthTwips, 96)), 751);
-        QCOMPARE(qRound(TwipsToPixels(kDesignClientHeightTwips, 96)), 494);
-        QCOMPARE(qRound(TwipsToPixels(kDesignClientWidthTwips, 192)), 1502);
+        QCOMPARE(qRound(TwipsToPixels(kOpeningClientWidthTwips, 96)), 751);
+        QCOMPARE(qRound(TwipsToPixels(kOpeningClientHeightTwips, 96)), 494);
+        QCOMPARE(qRound(TwipsToPixels(kOpeningClientWidthTwips, 192)), 1502);
         QCOMPARE(PixelsToTwips(100, 0), 0);  // no division by zero
         QCOMPARE(TwipsToPixels(100, -1), 0.0);
     }

@@ -43,8 +43,8 @@ struct Rig {
 // clear: coloured labels with texts and stale status panels.
 void Arrange(Rig& rig, Mode mode, int figure) {
     rig.state.mode = mode;
-    rig.view.menu_checked[MenuItem::kView] = mode == Mode::kPreview;
-    rig.view.menu_checked[MenuItem::kTest] = mode == Mode::kExamination;
+    rig.view.menu_checked[MenuItem::kPreview] = mode == Mode::kPreview;
+    rig.view.menu_checked[MenuItem::kExamination] = mode == Mode::kExamination;
     rig.state.CurFigure = figure;
     for (int i = 0; i < kLabelCount; ++i) {
         rig.view.label_text[i] = QStringLiteral("stale %1").arg(i);
@@ -62,8 +62,8 @@ Picture BackgroundOf(int figure) {
 void ExpectPreviewOf(const Rig& rig, int figure, Language language) {
     QCOMPARE(rig.state.CurFigure, figure);
     QCOMPARE(rig.state.mode, Mode::kPreview);
-    QVERIFY(rig.view.Checked(MenuItem::kView));
-    QVERIFY(!rig.view.Checked(MenuItem::kTest));
+    QVERIFY(rig.view.Checked(MenuItem::kPreview));
+    QVERIFY(!rig.view.Checked(MenuItem::kExamination));
     QCOMPARE(rig.view.pictures_shown, std::vector<Picture>{BackgroundOf(figure)});
     QCOMPARE(rig.state.sFigureText, FigureText(figure, language));
     QCOMPARE(rig.view.label_text[0], FigureText(figure, language));

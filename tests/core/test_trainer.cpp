@@ -6,7 +6,7 @@
 #include "RecordingView.h"
 #include "content/Descriptions.h"
 #include "trainer/Captions.h"
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 #include "trainer/Trainer.h"
 
 using namespace lumora;
@@ -59,12 +59,12 @@ private slots:
         Fixture f;
         f.Start();
         QCOMPARE(f.view.caption, QStringLiteral("   Mervane.    Lumora v 3.4"));
-        QVERIFY(f.view.Checked(MenuItem::kEngl));
-        QVERIFY(!f.view.Checked(MenuItem::kRus));
-        QVERIFY(f.view.Checked(MenuItem::kOn));
-        QVERIFY(!f.view.Checked(MenuItem::kOff));
-        QVERIFY(!f.view.Checked(MenuItem::kView));
-        QVERIFY(!f.view.Checked(MenuItem::kTest));
+        QVERIFY(f.view.Checked(MenuItem::kEnglish));
+        QVERIFY(!f.view.Checked(MenuItem::kRussian));
+        QVERIFY(f.view.Checked(MenuItem::kSoundOn));
+        QVERIFY(!f.view.Checked(MenuItem::kSoundOff));
+        QVERIFY(!f.view.Checked(MenuItem::kPreview));
+        QVERIFY(!f.view.Checked(MenuItem::kExamination));
         QCOMPARE(f.view.menu_caption[MenuItem::kAbout], QStringLiteral("About the program"));
         QCOMPARE(f.view.panel[1], QStringLiteral("Fig. N 0"));
         QCOMPARE(f.view.panel[2], kIdleEnglish);
@@ -114,11 +114,11 @@ private slots:
         WriteAll(f.ini, stored);
         f.Start();
         QCOMPARE(f.trainer->State().language == Language::kRussian, russian);
-        QCOMPARE(f.view.Checked(MenuItem::kRus), russian);
-        QCOMPARE(f.view.Checked(MenuItem::kEngl), !russian);
+        QCOMPARE(f.view.Checked(MenuItem::kRussian), russian);
+        QCOMPARE(f.view.Checked(MenuItem::kEnglish), !russian);
         QCOMPARE(f.trainer->State().sound_on, sound_on);
-        QCOMPARE(f.view.Checked(MenuItem::kOn), sound_on);
-        QCOMPARE(f.view.Checked(MenuItem::kOff), !sound_on);
+        QCOMPARE(f.view.Checked(MenuItem::kSoundOn), sound_on);
+        QCOMPARE(f.view.Checked(MenuItem::kSoundOff), !sound_on);
         if (russian) {
             QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
             QCOMPARE(f.view.menu_caption[MenuItem::kMode], QStringLiteral("Режим"));
@@ -137,8 +137,8 @@ private slots:
             QVERIFY(after.startsWith("; kept\r\n[setting]\r\n"));
             QVERIFY(after.endsWith("[other]\r\nx=1\r\n"));
         }
-        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "language", "?") == "1", russian);
-        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?") == "0", !sound_on);
+        QCOMPARE(ini::ReadIni(f.ini, "setting", "language", "?") == "1", russian);
+        QCOMPARE(ini::ReadIni(f.ini, "setting", "soun", "?") == "0", !sound_on);
     }
 
     void FirstResizeDrawsTheTitle() {
@@ -161,7 +161,7 @@ private slots:
         f.Start();
         f.trainer->KeyDown(Key::kPageUp);  // figure 166 in Preview
         QCOMPARE(f.trainer->State().CurFigure, 166);
-        f.trainer->MenuClick(MenuItem::kRus);
+        f.trainer->MenuClick(MenuItem::kRussian);
         f.view.label_text[0].clear();
         f.view.surface.ops.clear();
         f.trainer->Resize(14000, 8000);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f.view.label_text[0], FigureText(166, Language::kRussian));
 
         // In an examination the figure is drawn again and the answers stay.
-        f.trainer->MenuClick(MenuItem::kTest);
+        f.trainer->MenuClick(MenuItem::kExamination);
         const auto labels = f.view.label_text;
         const int figure = f.trainer->State().CurFigure;
         f.view.surface.ops.clear();
@@ -184,16 +184,16 @@ private slots:
         f.Start();
         // Title screen: the title again, in Russian.
         f.view.surface.ops.clear();
-        f.trainer->MenuClick(MenuItem::kRus);
+        f.trainer->MenuClick(MenuItem::kRussian);
         QVERIFY(f.view.surface.ops.contains(QStringLiteral("print  Lumora")));
         QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
-        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "language", "?"), QStringLiteral("1"));
+        QCOMPARE(ini::ReadIni(f.ini, "setting", "language", "?"), QStringLiteral("1"));
 
         // Preview: the description changes at once; the picture is not redrawn.
-        f.trainer->MenuClick(MenuItem::kView);
+        f.trainer->MenuClick(MenuItem::kPreview);
         QCOMPARE(f.view.label_text[0], FigureText(1, Language::kRussian));
         f.view.surface.ops.clear();
-        f.trainer->MenuClick(MenuItem::kEngl);
+        f.trainer->MenuClick(MenuItem::kEnglish);
         QCOMPARE(f.view.label_text[0], FigureText(1, Language::kEnglish));
         QCOMPARE(f.view.panel[2], QStringLiteral(" Mode of preview."));
         QVERIFY(f.view.surface.ops.filter("background").isEmpty());
@@ -201,9 +201,9 @@ private slots:
         QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
 
         // Examination: status at once, labels stay, the next question in Russian.
-        f.trainer->MenuClick(MenuItem::kTest);
+        f.trainer->MenuClick(MenuItem::kExamination);
         const auto labels = f.view.label_text;
-        f.trainer->MenuClick(MenuItem::kRus);
+        f.trainer->MenuClick(MenuItem::kRussian);
         QCOMPARE(f.view.label_text, labels);
         QVERIFY(f.view.panel[2].startsWith(QStringLiteral(" Режим экзамена.")));
         f.AnswerRight();
@@ -220,18 +220,18 @@ private slots:
     void SoundSwitch() {
         Fixture f;
         f.Start();
-        f.trainer->MenuClick(MenuItem::kOff);
-        QVERIFY(f.view.Checked(MenuItem::kOff));
-        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("0"));
-        f.trainer->MenuClick(MenuItem::kTest);
+        f.trainer->MenuClick(MenuItem::kSoundOff);
+        QVERIFY(f.view.Checked(MenuItem::kSoundOff));
+        QCOMPARE(ini::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("0"));
+        f.trainer->MenuClick(MenuItem::kExamination);
         f.view.delays.clear();
         f.trainer->LabelClick(f.WrongLabel());
         QCOMPARE(f.view.beeps, 0);
         QCOMPARE(f.view.delays, (std::vector<double>{0.07, 0.07}));
-        f.trainer->MenuClick(MenuItem::kOn);
-        f.trainer->MenuClick(MenuItem::kOn);  // again: writes "1" again, nothing else
-        QVERIFY(f.view.Checked(MenuItem::kOn));
-        QCOMPARE(INImodul::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("1"));
+        f.trainer->MenuClick(MenuItem::kSoundOn);
+        f.trainer->MenuClick(MenuItem::kSoundOn);  // again: writes "1" again, nothing else
+        QVERIFY(f.view.Checked(MenuItem::kSoundOn));
+        QCOMPARE(ini::ReadIni(f.ini, "setting", "soun", "?"), QStringLiteral("1"));
         f.trainer->LabelClick(f.WrongLabel());
         QCOMPARE(f.view.beeps, 3);
     }
@@ -240,7 +240,7 @@ private slots:
         Fixture f;
         f.Start();
         f.trainer->MenuClick(MenuItem::kAbout);
-        f.trainer->MenuClick(MenuItem::kRus);
+        f.trainer->MenuClick(MenuItem::kRussian);
         f.trainer->MenuClick(MenuItem::kLicence);
         QCOMPARE(f.view.boxes.size(), size_t{2});
         QCOMPARE(f.view.boxes[0].title, QStringLiteral(" Lumora v3.4"));
@@ -252,7 +252,7 @@ private slots:
     void ExitDuringAnExaminationShowsNoResult() {
         Fixture f;
         f.Start();
-        f.trainer->MenuClick(MenuItem::kTest);
+        f.trainer->MenuClick(MenuItem::kExamination);
         for (int q = 1; q < kQuestionCount; ++q) {
             f.AnswerRight();
         }
@@ -270,7 +270,7 @@ private slots:
         // Nothing more happens once the program is ending.
         const int beeps = f.view.beeps;
         f.trainer->KeyDown(Key::kPageDown);
-        f.trainer->MenuClick(MenuItem::kView);
+        f.trainer->MenuClick(MenuItem::kPreview);
         f.trainer->Tick();
         QCOMPARE(f.view.beeps, beeps);
     }
@@ -310,8 +310,8 @@ private slots:
         f.view.on_delay = [&](double) {
             if (once) {
                 once = false;
-                f.trainer->MenuClick(MenuItem::kView);
-                f.trainer->MenuClick(MenuItem::kTest);
+                f.trainer->MenuClick(MenuItem::kPreview);
+                f.trainer->MenuClick(MenuItem::kExamination);
                 QCOMPARE(f.trainer->State().mode, Mode::kPreview);  // not yet
             }
         };
@@ -319,8 +319,8 @@ private slots:
         f.view.on_delay = nullptr;
         QCOMPARE(f.trainer->State().mode, Mode::kExamination);
         QCOMPARE(f.trainer->State().QuestionNo, 1);
-        QVERIFY(f.view.Checked(MenuItem::kTest));
-        QVERIFY(!f.view.Checked(MenuItem::kView));
+        QVERIFY(f.view.Checked(MenuItem::kExamination));
+        QVERIFY(!f.view.Checked(MenuItem::kPreview));
     }
 
     // A tick that falls due during a purse seiner's wait is dropped.
@@ -376,7 +376,7 @@ private slots:
             if (seconds == 0.25 && once) {
                 once = false;
                 f.trainer->PictureClick();
-                f.trainer->MenuClick(MenuItem::kTest);
+                f.trainer->MenuClick(MenuItem::kExamination);
             }
         };
         f.trainer->Tick();
@@ -391,7 +391,7 @@ private slots:
     void ClickDuringWrongAnswerTones() {
         Fixture f;
         f.Start();
-        f.trainer->MenuClick(MenuItem::kTest);
+        f.trainer->MenuClick(MenuItem::kExamination);
         const int right = f.trainer->State().AnswerSlot[1];
         const int wrong = f.WrongLabel();
         f.view.on_delay = [&](double) { f.trainer->LabelClick(right); };

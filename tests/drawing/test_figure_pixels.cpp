@@ -22,7 +22,7 @@ namespace lumora {
 namespace {
 
 // The window's opening client area at 96 dots per inch.
-constexpr QSizeF kDesignClient(751, 494);
+constexpr QSizeF kOpeningClient(751, 494);
 
 int Difference(QRgb a, QRgb b) {
     return std::max(
@@ -60,7 +60,7 @@ bool IsLightColour(QRgb p) {
 // figure painted from what the picture shows.
 class Stage : public SceneView {
 public:
-    explicit Stage(QSizeF client = kDesignClient) {
+    explicit Stage(QSizeF client = kOpeningClient) {
         canvas_.Resize(client, DefaultPictureArea(client), 1, 96);
     }
 
@@ -330,7 +330,7 @@ void TestFigurePixels::nightLightsAndDarkBetween() {
     // The filled inside of each disc spans its diameter less the outline's
     // pixel; measured at twice the opening size, where the three radii lie
     // more than two pixels apart.
-    Stage large(kDesignClient * 2);
+    Stage large(kOpeningClient * 2);
     large.Draw(figure);
     for (size_t i = 0; i < lights.size(); ++i) {
         const NightLight& light = lights[i];
@@ -376,7 +376,7 @@ void TestFigurePixels::nightLightsAndDarkBetween() {
 // the flashing lamps' spots stay empty until the timer draws them.
 void TestFigurePixels::everyNightLightShowsItsColour_data() {
     QTest::addColumn<QSizeF>("client");
-    QTest::newRow("opening size 751 x 494") << kDesignClient;
+    QTest::newRow("opening size 751 x 494") << kOpeningClient;
     QTest::newRow("wide 1400 x 494") << QSizeF(1400, 494);
     QTest::newRow("tall 600 x 900") << QSizeF(600, 900);
 }
@@ -636,7 +636,7 @@ void TestFigurePixels::diamondOf159() {
     // from the line, at the centres of the pixels measured: the straight
     // sides through those four corners.
     const double unit = stage.Unit();
-    const double vertical_unit = kDesignClient.height() / 100;
+    const double vertical_unit = kOpeningClient.height() / 100;
     for (double y : {25.0, 32.0, 17.0}) {
         const double row_y = stage.CentreOf(stage.PixelAt(0, y)).y();
         const double expected = 2 * 4.69 * (1 - std::abs(row_y - 25) / 14.52) * unit;
@@ -765,7 +765,7 @@ void TestFigurePixels::flashingLampsFollowThePhase() {
 
     // Lit or dark, a lamp is a disc of the steady lights' radius 0.58;
     // measured at twice the opening size.
-    Stage large(kDesignClient * 2);
+    Stage large(kOpeningClient * 2);
     large.Draw(figure);
     DrawFlashingLights(figure, phase, large);
     const double extent = 2 * 0.58 * large.Unit() + 1;
@@ -790,8 +790,8 @@ void TestFigurePixels::discsStayRound_data() {
     QTest::newRow("wide 1400 x 494, white W(0,38)") << QSizeF(1400, 494) << 1 << 0;
     QTest::newRow("wide 1400 x 494, red R(5,19)") << QSizeF(1400, 494) << 1 << 2;
     QTest::newRow("wide 1400 x 494, G(12,29)/0.5") << QSizeF(1400, 494) << 110 << 2;
-    QTest::newRow("opening size, R(4,29)/0.38") << kDesignClient << 132 << 4;
-    QTest::newRow("opening size, white W(0,38)") << kDesignClient << 1 << 0;
+    QTest::newRow("opening size, R(4,29)/0.38") << kOpeningClient << 132 << 4;
+    QTest::newRow("opening size, white W(0,38)") << kOpeningClient << 1 << 0;
     QTest::newRow("tall 600 x 900, green G(-5,19)") << QSizeF(600, 900) << 1 << 3;
 }
 

@@ -23,7 +23,7 @@
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "qt/MainWindow.h"
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 
 using namespace lumora;
 
@@ -224,26 +224,27 @@ enum class Direct {
 enum class Posted { kKey, kClickLabel, kClickPicture, kClickPanel, kMenu, kResize, kTick, kMove };
 
 const MenuItem kStormMenus[] = {
-    MenuItem::kView, MenuItem::kTest, MenuItem::kTest, MenuItem::kEngl,  MenuItem::kEngl,    MenuItem::kRus,
-    MenuItem::kRus,  MenuItem::kOn,   MenuItem::kOff,  MenuItem::kAbout, MenuItem::kLicence,
+    MenuItem::kPreview,  MenuItem::kExamination, MenuItem::kExamination, MenuItem::kEnglish,
+    MenuItem::kEnglish,  MenuItem::kRussian,     MenuItem::kRussian,     MenuItem::kSoundOn,
+    MenuItem::kSoundOff, MenuItem::kAbout,       MenuItem::kLicence,
 };
 // Menu picks that leave the mode alone, for storms inside an examination.
-const MenuItem kQuietMenus[] = {MenuItem::kEngl, MenuItem::kRus, MenuItem::kOn, MenuItem::kOff,
-                                MenuItem::kAbout};
+const MenuItem kQuietMenus[] = {MenuItem::kEnglish, MenuItem::kRussian, MenuItem::kSoundOn,
+                                MenuItem::kSoundOff, MenuItem::kAbout};
 
 QString MenuName(MenuItem item) {
     switch (item) {
-        case MenuItem::kView:
+        case MenuItem::kPreview:
             return QStringLiteral("Preview");
-        case MenuItem::kTest:
+        case MenuItem::kExamination:
             return QStringLiteral("Examination");
-        case MenuItem::kEngl:
+        case MenuItem::kEnglish:
             return QStringLiteral("English");
-        case MenuItem::kRus:
+        case MenuItem::kRussian:
             return QStringLiteral("Russian");
-        case MenuItem::kOn:
+        case MenuItem::kSoundOn:
             return QStringLiteral("On");
-        case MenuItem::kOff:
+        case MenuItem::kSoundOff:
             return QStringLiteral("Off");
         case MenuItem::kAbout:
             return QStringLiteral("About");
@@ -327,7 +328,7 @@ public:
         window_.activateWindow();
         shown_ = QTest::qWaitForWindowExposed(&window_);
         active_ = QTest::qWaitForWindowActive(&window_);
-        design_size_ = window_.size();
+        opening_size_ = window_.size();
         picture_ = window_.findChild<QWidget*>(QStringLiteral("Im"));
         panels_[0] = window_.findChild<QLabel*>(QStringLiteral("SBPanel1"));
         panels_[1] = window_.findChild<QLabel*>(QStringLiteral("SBPanel2"));
@@ -471,18 +472,18 @@ private:
     void CheckAnyTime() {
         const TrainerState& state = State();
         seen_languages_ |= LanguageBit(state.language);
-        const bool view = Checked(MenuItem::kView);
-        const bool test = Checked(MenuItem::kTest);
+        const bool view = Checked(MenuItem::kPreview);
+        const bool test = Checked(MenuItem::kExamination);
         Expect(!(view && test), QStringLiteral("Preview and Examination both checked"));
         Expect(
             view == (state.mode == Mode::kPreview) && test == (state.mode == Mode::kExamination),
             QStringLiteral("mode marks %1/%2 for the mode %3").arg(view).arg(test).arg(ModeName(state.mode)));
-        const bool english = Checked(MenuItem::kEngl);
-        const bool russian = Checked(MenuItem::kRus);
+        const bool english = Checked(MenuItem::kEnglish);
+        const bool russian = Checked(MenuItem::kRussian);
         Expect(english != russian && russian == (state.language == Language::kRussian),
                QStringLiteral("language marks %1/%2").arg(english).arg(russian));
-        const bool on = Checked(MenuItem::kOn);
-        const bool off = Checked(MenuItem::kOff);
+        const bool on = Checked(MenuItem::kSoundOn);
+        const bool off = Checked(MenuItem::kSoundOff);
         Expect(on != off && on == state.sound_on, QStringLiteral("sound marks %1/%2").arg(on).arg(off));
         Expect(state.QuestionNo >= 0 && state.QuestionNo <= kQuestionCount,
                QStringLiteral("QuestionNo %1").arg(state.QuestionNo));
@@ -531,7 +532,7 @@ private:
                    .arg(languages)
                    .arg(sounds));
         const TrainerState& state = State();
-        const QString language = INImodul::ReadIni(ini_, kIniSection, QStringLiteral("language"), kAbsent);
+        const QString language = ini::ReadIni(ini_, kIniSection, QStringLiteral("language"), kAbsent);
         if (language == kAbsent) {
             Expect(!language_written_ && state.language == Language::kEnglish,
                    QStringLiteral("settings file: no language key"));
@@ -541,7 +542,7 @@ private:
                        (state.language == Language::kRussian ? QStringLiteral("1") : QStringLiteral("0")),
                    QStringLiteral("settings file: language=%1").arg(language));
         }
-        const QString sound = INImodul::ReadIni(ini_, kIniSection, QStringLiteral("soun"), kAbsent);
+        const QString sound = ini::ReadIni(ini_, kIniSection, QStringLiteral("soun"), kAbsent);
         if (sound == kAbsent) {
             Expect(!sound_written_ && state.sound_on, QStringLiteral("settings file: no soun key"));
         } else {
@@ -720,11 +721,11 @@ private:
             return;
         }
         const TrainerState& state = State();
-        if (item == MenuItem::kEngl || item == MenuItem::kRus) {
-            Expect(state.language == (item == MenuItem::kRus ? Language::kRussian : Language::kEnglish),
+        if (item == MenuItem::kEnglish || item == MenuItem::kRussian) {
+            Expect(state.language == (item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish),
                    QStringLiteral("the deferred pick of %1 never ran").arg(MenuName(item)));
-        } else if (item == MenuItem::kOn || item == MenuItem::kOff) {
-            Expect(state.sound_on == (item == MenuItem::kOn),
+        } else if (item == MenuItem::kSoundOn || item == MenuItem::kSoundOff) {
+            Expect(state.sound_on == (item == MenuItem::kSoundOn),
                    QStringLiteral("the deferred pick of %1 never ran").arg(MenuName(item)));
         }
     }
@@ -830,9 +831,9 @@ private:
         Log(QStringLiteral("post ") + what);
         if (menu) {
             last_menu_sequence_ = id;
-            if (*menu == MenuItem::kEngl || *menu == MenuItem::kRus) {
+            if (*menu == MenuItem::kEnglish || *menu == MenuItem::kRussian) {
                 seen_languages_ |=
-                    LanguageBit(*menu == MenuItem::kRus ? Language::kRussian : Language::kEnglish);
+                    LanguageBit(*menu == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
             }
         }
         QMetaObject::invokeMethod(
@@ -977,7 +978,7 @@ private:
             case 4:
                 return {in(1400, 2400), in(1000, 1600)};
             default:
-                return design_size_;
+                return opening_size_;
         }
     }
 
@@ -1003,10 +1004,10 @@ private:
     Outcome MenuOutcome(MenuItem item, const Snapshot& s) {
         Outcome o = Unchanged(s);
         switch (item) {
-            case MenuItem::kView:
+            case MenuItem::kPreview:
                 o = Browse(s, 1);
                 break;
-            case MenuItem::kTest:
+            case MenuItem::kExamination:
                 o = Outcome{};
                 o.mode = Mode::kExamination;
                 o.question = 1;
@@ -1014,14 +1015,14 @@ private:
                 o.language = s.language;
                 o.sound = s.sound;
                 break;
-            case MenuItem::kEngl:
-            case MenuItem::kRus:
-                o.language = item == MenuItem::kRus ? Language::kRussian : Language::kEnglish;
+            case MenuItem::kEnglish:
+            case MenuItem::kRussian:
+                o.language = item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish;
                 o.labels_unchanged = s.mode != Mode::kPreview;  // Preview describes its figure anew
                 break;
-            case MenuItem::kOn:
-            case MenuItem::kOff:
-                o.sound = item == MenuItem::kOn;
+            case MenuItem::kSoundOn:
+            case MenuItem::kSoundOff:
+                o.sound = item == MenuItem::kSoundOn;
                 break;
             default:
                 o.message_boxes = 1;
@@ -1142,15 +1143,16 @@ private:
             }
             case Direct::kShortcut: {
                 const std::pair<Qt::Key, MenuItem> shortcuts[] = {
-                    {Qt::Key_P, MenuItem::kView}, {Qt::Key_T, MenuItem::kTest}, {Qt::Key_E, MenuItem::kEngl},
-                    {Qt::Key_R, MenuItem::kRus},  {Qt::Key_N, MenuItem::kOn},   {Qt::Key_F, MenuItem::kOff},
+                    {Qt::Key_P, MenuItem::kPreview}, {Qt::Key_T, MenuItem::kExamination},
+                    {Qt::Key_E, MenuItem::kEnglish}, {Qt::Key_R, MenuItem::kRussian},
+                    {Qt::Key_N, MenuItem::kSoundOn}, {Qt::Key_F, MenuItem::kSoundOff},
                 };
                 const auto [key, item] = shortcuts[rng_() % std::size(shortcuts)];
                 what = QStringLiteral("Ctrl+") + QKeySequence(key).toString();
                 Log(what);
-                if (item == MenuItem::kEngl || item == MenuItem::kRus) {
+                if (item == MenuItem::kEnglish || item == MenuItem::kRussian) {
                     seen_languages_ |=
-                        LanguageBit(item == MenuItem::kRus ? Language::kRussian : Language::kEnglish);
+                        LanguageBit(item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
                 }
                 last_menu_sequence_ = ++sequence_;
                 const bool active = QApplication::activeWindow() == &window_;
@@ -1217,9 +1219,9 @@ private:
                 const MenuItem item = kStormMenus[rng_() % std::size(kStormMenus)];
                 what = QStringLiteral("menu ") + MenuName(item);
                 Log(what);
-                if (item == MenuItem::kEngl || item == MenuItem::kRus) {
+                if (item == MenuItem::kEnglish || item == MenuItem::kRussian) {
                     seen_languages_ |=
-                        LanguageBit(item == MenuItem::kRus ? Language::kRussian : Language::kEnglish);
+                        LanguageBit(item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
                 }
                 last_menu_sequence_ = ++sequence_;
                 window_.Action(item)->trigger();
@@ -1318,7 +1320,7 @@ private:
         ++events_;
         Log(QStringLiteral("menu Examination (sitting it out)"));
         last_menu_sequence_ = ++sequence_;
-        window_.Action(MenuItem::kTest)->trigger();
+        window_.Action(MenuItem::kExamination)->trigger();
         CheckNow();
         Expect(State().mode == Mode::kExamination && State().QuestionNo == 1,
                QStringLiteral("the examination did not start"));
@@ -1370,7 +1372,7 @@ private:
         Expect(state.mode == Mode::kIdle && state.CurFigure == kNoFigure && state.QuestionNo == 0 &&
                    state.RightAnswers == 0 && ClockTicks(state) == 0,
                QStringLiteral("no title screen after the result box"));
-        Expect(!Checked(MenuItem::kView) && !Checked(MenuItem::kTest),
+        Expect(!Checked(MenuItem::kPreview) && !Checked(MenuItem::kExamination),
                QStringLiteral("a mode still checked"));
     }
 
@@ -1392,7 +1394,7 @@ private:
     TextIndex index_;
     bool shown_ = false;
     bool active_ = false;  // whether the Ctrl shortcuts can reach the window
-    QSize design_size_;
+    QSize opening_size_;
     QWidget* picture_ = nullptr;
     std::array<QLabel*, 2> panels_{};
 

@@ -171,9 +171,9 @@ private slots:
         Window w;
         QTest::qWait(20);
         const QSize client = w.Client()->size();
-        QCOMPARE(client.width(), qRound(TwipsToPixels(kDesignClientWidthTwips, w.window.logicalDpiX())));
-        QVERIFY(std::abs(client.height() - TwipsToPixels(kDesignClientHeightTwips, w.window.logicalDpiY())) <=
-                2);
+        QCOMPARE(client.width(), qRound(TwipsToPixels(kOpeningClientWidthTwips, w.window.logicalDpiX())));
+        QVERIFY(std::abs(client.height() -
+                         TwipsToPixels(kOpeningClientHeightTwips, w.window.logicalDpiY())) <= 2);
         QCOMPARE(w.Panel(1)->width(), qRound(TwipsToPixels(kStatusPanel1Twips, w.window.logicalDpiX())));
     }
 
@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 1);
         QCOMPARE(w.window.Label(0)->text(), QStringLiteral(" A power-driven vessel underway. Bow view."));
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 1"));
-        QVERIFY(w.window.Action(MenuItem::kView)->isChecked());
+        QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
         QCOMPARE(w.window.VisiblePicture(), Picture::kNight);
         QTest::mouseClick(w.window.findChild<QWidget*>("Im"), Qt::LeftButton);
         QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 2);
@@ -218,10 +218,10 @@ private slots:
         QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 57);
 
         // Examination by the menu; a label click answers.
-        w.window.Action(MenuItem::kTest)->trigger();
+        w.window.Action(MenuItem::kExamination)->trigger();
         QCOMPARE(w.window.GetTrainer().State().QuestionNo, 1);
-        QVERIFY(w.window.Action(MenuItem::kTest)->isChecked());
-        QVERIFY(!w.window.Action(MenuItem::kView)->isChecked());
+        QVERIFY(w.window.Action(MenuItem::kExamination)->isChecked());
+        QVERIFY(!w.window.Action(MenuItem::kPreview)->isChecked());
         const int right = w.window.GetTrainer().State().AnswerSlot[1];
         QTest::mouseClick(w.window.Label(right), Qt::LeftButton);
         QCOMPARE(w.window.GetTrainer().State().QuestionNo, 2);
@@ -231,8 +231,8 @@ private slots:
     // The marks of a wrong answer show on the screen, not only in the state.
     void WrongAnswerMarksShow() {
         Window w;
-        w.window.Action(MenuItem::kOff)->trigger();
-        w.window.Action(MenuItem::kTest)->trigger();
+        w.window.Action(MenuItem::kSoundOff)->trigger();
+        w.window.Action(MenuItem::kExamination)->trigger();
         const int right = w.window.GetTrainer().State().AnswerSlot[1];
         const int wrong = (right + 1) % kLabelCount;
         QTest::mouseClick(w.window.Label(wrong), Qt::LeftButton);
@@ -257,20 +257,20 @@ private slots:
     // Qt's own toggle of a checkable item never shows a mark the state does not hold.
     void CheckMarksFollowTheState() {
         Window w;
-        QAction* english = w.window.Action(MenuItem::kEngl);
+        QAction* english = w.window.Action(MenuItem::kEnglish);
         english->trigger();  // already English: stays checked
         QVERIFY(english->isChecked());
-        QVERIFY(!w.window.Action(MenuItem::kRus)->isChecked());
+        QVERIFY(!w.window.Action(MenuItem::kRussian)->isChecked());
         QCOMPARE(w.window.windowTitle(), QStringLiteral("  Mervane.  Lumora v3.4"));
-        w.window.Action(MenuItem::kView)->trigger();
-        w.window.Action(MenuItem::kView)->trigger();
-        QVERIFY(w.window.Action(MenuItem::kView)->isChecked());
+        w.window.Action(MenuItem::kPreview)->trigger();
+        w.window.Action(MenuItem::kPreview)->trigger();
+        QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
         QCOMPARE(w.window.GetTrainer().State().CurFigure, 1);
     }
 
     void TinySizesDoNotCrash() {
         Window w;
-        w.window.GetTrainer().MenuClick(MenuItem::kView);
+        w.window.GetTrainer().MenuClick(MenuItem::kPreview);
         for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(40, 30), QSize(3000, 2000)}) {
             w.window.resize(size);
             QTest::qWait(10);

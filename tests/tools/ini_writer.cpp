@@ -1,4 +1,4 @@
-// Writes one key of a settings file through INImodul::WriteIni in an endless
+// Writes one key of a settings file through ini::WriteIni in an endless
 // loop, alternating between two values, until it is killed. The crash-safety
 // test kills it at random moments and checks what it leaves behind.
 // Usage: ini_writer FILE SECTION KEY VALUE_A VALUE_B
@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     const QString key = QString::fromUtf8(argv[3]);
     const QString values[2] = {QString::fromUtf8(argv[4]), QString::fromUtf8(argv[5])};
     for (unsigned long long round = 0;; ++round) {
-        if (!lumora::INImodul::WriteIni(file, section, key, values[round % 2])) {
+        if (!lumora::ini::WriteIni(file, section, key, values[round % 2])) {
             std::fprintf(stderr, "ini_writer: write %llu failed\n", round + 1);
             return 3;
         }

@@ -155,8 +155,8 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
 
     // The first figure of the atlas, large.
     const int first = options.figures.front();
-    const QSizeF design = DesignPictureSize();
-    const QRectF hero(kMarginLeft, y, ContentWidth(), ContentWidth() * design.height() / design.width());
+    const QSizeF opening = OpeningPictureSize();
+    const QRectF hero(kMarginLeft, y, ContentWidth(), ContentWidth() * opening.height() / opening.width());
     DrawFigurePicture(painter, Dots(hero), first);
     y = hero.bottom() + 3;
     QStringList caption;
@@ -273,9 +273,9 @@ QRectF AtlasCellMm(int slot) {
 
 QRectF AtlasPictureMm(int slot) {
     const QRectF cell = AtlasCellMm(slot);
-    const QSizeF design = DesignPictureSize();
+    const QSizeF opening = OpeningPictureSize();
     return {cell.left(), cell.top() + kHeadingHeight, cell.width(),
-            cell.width() * design.height() / design.width()};
+            cell.width() * opening.height() / opening.width()};
 }
 
 QRectF AtlasDescriptionMm(int slot) {

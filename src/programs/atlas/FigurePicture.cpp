@@ -22,21 +22,21 @@ namespace lumora {
 
 namespace {
 
-constexpr double kDesignDpi = 96;
+constexpr double kOpeningDpi = 96;
 // The ring around a flashing lamp, in horizontal units and logical pixels.
 constexpr double kRingRadius = 1.15;
 constexpr double kRingWidth = 0.8;
 // The resolution of the background images on paper.
 constexpr double kBackgroundDpi = 300;
 
-UserScale DesignScale() {
-    return UserScale(TwipsToPixels(kDesignClientWidthTwips, kDesignDpi),
-                     TwipsToPixels(kDesignClientHeightTwips, kDesignDpi));
+UserScale OpeningScale() {
+    return UserScale(TwipsToPixels(kOpeningClientWidthTwips, kOpeningDpi),
+                     TwipsToPixels(kOpeningClientHeightTwips, kOpeningDpi));
 }
 
-// The picture area of the window at its design size, where the trainer draws.
-QRectF DesignPictureArea() {
-    const UserScale scale = DesignScale();
+// The picture area of the window at its opening size, where the trainer draws.
+QRectF OpeningPictureArea() {
+    const UserScale scale = OpeningScale();
     return DefaultPictureArea(QSizeF(scale.Width(), scale.Height()));
 }
 
@@ -74,7 +74,7 @@ public:
         : painter_(painter),
           picture_size_(picture_size),
           background_pixels_(background_pixels),
-          surface_(&painter, DesignScale(), DesignPictureArea().topLeft()) {}
+          surface_(&painter, OpeningScale(), OpeningPictureArea().topLeft()) {}
 
     DrawingSurface& Surface() override { return surface_; }
     void ShowPicture(Picture background) override {
@@ -142,12 +142,12 @@ private:
 
 }  // namespace
 
-QSizeF DesignPictureSize() {
-    return DesignPictureArea().size();
+QSizeF OpeningPictureSize() {
+    return OpeningPictureArea().size();
 }
 
 std::vector<QPointF> DrawFigurePicture(QPainter& painter, const QRectF& area, int figure) {
-    const QSizeF picture = DesignPictureSize();
+    const QSizeF picture = OpeningPictureSize();
     if (area.isEmpty() || picture.isEmpty()) {
         return {};
     }

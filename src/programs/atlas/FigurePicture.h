@@ -15,11 +15,11 @@ namespace lumora {
 
 // The picture area of the trainer's window at its opening size, in logical
 // pixels (about 736 x 247): what `DrawFigurePicture` scales into its rectangle.
-QSizeF DesignPictureSize();
+QSizeF OpeningPictureSize();
 
 // Paints figure `figure` scaled from the window's opening size into `area`, in
 // the painter's coordinates; `area` should have the proportions of
-// `DesignPictureSize()`. Returns the centres of the flashing lamps, in the
+// `OpeningPictureSize()`. Returns the centres of the flashing lamps, in the
 // painter's coordinates.
 std::vector<QPointF> DrawFigurePicture(QPainter& painter, const QRectF& area, int figure);
 

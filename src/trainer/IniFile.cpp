@@ -1,8 +1,8 @@
-// INImodul: reading and writing one key of the settings file. The file is
+// Reading and writing one key of the settings file. The file is
 // handled as bytes, so that a write changes the one line it must and leaves
 // every other byte (comments, blank lines, line ends, text in other encodings)
 // exactly as it was.
-#include "trainer/IniModule.h"
+#include "trainer/IniFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace lumora {
-namespace INImodul {
+namespace ini {
 
 namespace {
 
@@ -90,7 +90,7 @@ std::vector<Line> SplitLines(const QByteArray& data) {
     return lines;
 }
 
-std::string_view View(const QByteArray& data, qsizetype start, qsizetype end) {
+std::string_view LineText(const QByteArray& data, qsizetype start, qsizetype end) {
     return std::string_view(data.constData() + start, size_t(end - start));
 }
 
@@ -159,7 +159,7 @@ Location Locate(const QByteArray& data, const std::vector<Line>& lines, const QS
     bool in_matching_section = false;
     bool in_first_matching_section = false;
     for (int i = 0; i < int(lines.size()); ++i) {
-        const ParsedLine parsed = Parse(View(data, lines[i].start, lines[i].end));
+        const ParsedLine parsed = Parse(LineText(data, lines[i].start, lines[i].end));
         if (parsed.kind == LineKind::kSection) {
             in_matching_section = NameMatches(parsed.name, section);
             in_first_matching_section = in_matching_section && location.section_line < 0;
@@ -247,7 +247,7 @@ QString ReadValue(const QString& file, const QString& section, const QString& ke
         return default_value;
     }
     const Line& line = lines[location.key_line];
-    const std::string_view value = Parse(View(data, line.start, line.end)).value;
+    const std::string_view value = Parse(LineText(data, line.start, line.end)).value;
     return FirstCharacters(QString::fromUtf8(value.data(), qsizetype(value.size())), kMaxValueLength);
 }
 
@@ -275,7 +275,7 @@ bool WriteValue(const QString& file, const QString& section, const QString& key,
     if (location.key_line >= 0) {
         // Rewrite the line as key=value, keeping the key as the file spells it.
         const Line& line = lines[location.key_line];
-        const std::string_view stored_key = Parse(View(data, line.start, line.end)).name;
+        const std::string_view stored_key = Parse(LineText(data, line.start, line.end)).name;
         result = data.left(line.start);
         result.append(stored_key.data(), qsizetype(stored_key.size()));
         result.append('=').append(one_line.toUtf8());
@@ -331,5 +331,5 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
     }
 }
 
-}  // namespace INImodul
+}  // namespace ini
 }  // namespace lumora

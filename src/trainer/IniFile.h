@@ -1,4 +1,4 @@
-// INImodul: the reader and writer of the settings file, a profile (INI) file of
+// The reader and writer of the settings file, a profile (INI) file of
 // named sections in square brackets followed by "key=value" lines, kept in
 // UTF-8. Plain functions; nothing stays open between calls.
 #pragma once
@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace lumora {
-namespace INImodul {
+namespace ini {
 
 // Longest value that a read gives back; the rest of a longer value is cut off.
 inline constexpr int kMaxValueLength = 254;
@@ -35,5 +35,5 @@ QString ReadIni(const QString& file, const QString& section, const QString& key,
 // Blanks around either name are ignored, in reads and in writes.
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value);
 
-}  // namespace INImodul
+}  // namespace ini
 }  // namespace lumora
