@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "trainer/Preview.h"
+#include "content/FigureNumber.h"
 
 namespace lumora {
 namespace {

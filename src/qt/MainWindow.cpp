@@ -21,6 +21,7 @@
 #include "qt/TonePlayer.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
+#include "trainer/Status.h"
 
 // The icon lives in the resources of the static GUI library.
 static void InitResources() {
@@ -30,40 +31,6 @@ static void InitResources() {
 namespace lumora {
 
 namespace {
-
-const char* MenuName(MenuItem item) {
-    switch (item) {
-        case MenuItem::kMode:
-            return "mnuMode";
-        case MenuItem::kPreview:
-            return "mnuView";
-        case MenuItem::kExamination:
-            return "mnuTest";
-        case MenuItem::kSeparator:
-            return "mnuLin";
-        case MenuItem::kExit:
-            return "mnuExit";
-        case MenuItem::kLanguage:
-            return "mnuLang";
-        case MenuItem::kEnglish:
-            return "mnuEngl";
-        case MenuItem::kRussian:
-            return "mnuRus";
-        case MenuItem::kSound:
-            return "mnuSound";
-        case MenuItem::kSoundOn:
-            return "mnuOn";
-        case MenuItem::kSoundOff:
-            return "mnuOff";
-        case MenuItem::kHelp:
-            return "mnuHelp";
-        case MenuItem::kAbout:
-            return "mnuAbout";
-        case MenuItem::kLicence:
-            return "mnuLicence";
-    }
-    return "";
-}
 
 QColor LabelQColor(LabelColour colour) {
     switch (colour) {
@@ -171,65 +138,32 @@ void MainWindow::Load() {
 }
 
 void MainWindow::BuildMenus() {
-    struct Entry {
-        MenuItem item;
-        const char* caption;
-        QKeySequence shortcut;
-        bool checkable;
-    };
-    struct Menu {
-        MenuItem item;
-        const char* caption;
-        std::vector<Entry> entries;
-    };
-    const std::vector<Menu> menus = {
-        {MenuItem::kMode,
-         "Mode",
-         {{MenuItem::kPreview, "Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true},
-          {MenuItem::kExamination, "Examination", QKeySequence(Qt::CTRL | Qt::Key_T), true},
-          {MenuItem::kSeparator, "", {}, false},
-          {MenuItem::kExit, "Exit", {}, false}}},
-        {MenuItem::kLanguage,
-         "Language",
-         {{MenuItem::kEnglish, "English", QKeySequence(Qt::CTRL | Qt::Key_E), true},
-          {MenuItem::kRussian, "Russian", QKeySequence(Qt::CTRL | Qt::Key_R), true}}},
-        {MenuItem::kSound,
-         "Sound",
-         {{MenuItem::kSoundOn, "On", QKeySequence(Qt::CTRL | Qt::Key_N), true},
-          {MenuItem::kSoundOff, "Off", QKeySequence(Qt::CTRL | Qt::Key_F), true}}},
-        {MenuItem::kHelp,
-         "Help",
-         {{MenuItem::kAbout, "About the program", {}, false}, {MenuItem::kLicence, "Licence", {}, false}}},
-    };
-    for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
-        menu->setObjectName(QString::fromLatin1(MenuName(m.item)));
-        menu->menuAction()->setObjectName(QString::fromLatin1(MenuName(m.item)) + QStringLiteral("Action"));
-        menus_[m.item] = menu;
-        for (const Entry& e : m.entries) {
-            QAction* action = nullptr;
-            if (e.item == MenuItem::kSeparator) {
-                action = menu->addSeparator();
-            } else {
-                action = menu->addAction(QString::fromUtf8(e.caption));
-                action->setShortcut(e.shortcut);
-                action->setCheckable(e.checkable);
-                const MenuItem item = e.item;
-                connect(action, &QAction::triggered, this, [this, item] {
-                    // The check marks show the trainer's state, not Qt's toggle.
-                    const TrainerState& state = trainer_->State();
-                    SetMenuChecked(MenuItem::kPreview, state.mode == Mode::kPreview);
-                    SetMenuChecked(MenuItem::kExamination, state.mode == Mode::kExamination);
-                    SetMenuChecked(MenuItem::kEnglish, state.language == Language::kEnglish);
-                    SetMenuChecked(MenuItem::kRussian, state.language == Language::kRussian);
-                    SetMenuChecked(MenuItem::kSoundOn, state.sound_on);
-                    SetMenuChecked(MenuItem::kSoundOff, !state.sound_on);
-                    trainer_->MenuClick(item);
-                });
-            }
-            action->setObjectName(QString::fromLatin1(MenuName(e.item)));
-            actions_[e.item] = action;
+    for (const MenuRow& row : kMenuTable) {
+        const QString name = QString::fromLatin1(row.object_name);
+        if (IsMenu(row.item)) {
+            QMenu* menu = menuBar()->addMenu(MenuCaption(row.item, Language::kEnglish));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name + QStringLiteral("Action"));
+            menus_[row.item] = menu;
+            continue;
         }
+        QMenu* menu = menus_.at(row.menu);
+        QAction* action = nullptr;
+        if (row.item == MenuItem::kSeparator) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(MenuCaption(row.item, Language::kEnglish));
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            action->setCheckable(row.checkable);
+            const MenuItem item = row.item;
+            connect(action, &QAction::triggered, this, [this, item] {
+                // The check marks show the trainer's state, not Qt's toggle.
+                ShowMenuChecks(trainer_->State(), *this);
+                trainer_->MenuClick(item);
+            });
+        }
+        action->setObjectName(name);
+        actions_[row.item] = action;
     }
 }
 

@@ -28,8 +28,4 @@ private:
     Scene& scene_;
 };
 
-// The jump box's text as a figure number: only a whole number from 1 to 166,
-// surrounding blanks and leading zeros allowed; nullopt for anything else.
-std::optional<int> ParseFigureNumber(const QString& text);
-
 }  // namespace lumora

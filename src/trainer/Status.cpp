@@ -58,8 +58,15 @@ void Signal(const TrainerState& state, View& view) {
 
 void SetMode(TrainerState& state, View& view, Mode mode) {
     state.mode = mode;
-    view.SetMenuChecked(MenuItem::kPreview, mode == Mode::kPreview);
-    view.SetMenuChecked(MenuItem::kExamination, mode == Mode::kExamination);
+    ShowMenuChecks(state, view);
+}
+
+void ShowMenuChecks(const TrainerState& state, View& view) {
+    for (const MenuRow& row : kMenuTable) {
+        if (row.checkable) {
+            view.SetMenuChecked(row.item, MenuChecked(row.item, state));
+        }
+    }
 }
 
 void ResetLabels(View& view, bool clear_all) {

@@ -15,8 +15,11 @@ void ShowStatus(const TrainerState& state, View& view);
 // One tone when sound is on; nothing otherwise.
 void Signal(const TrainerState& state, View& view);
 
-// Sets the mode and the check marks of mnuView and mnuTest that show it.
+// Sets the mode and shows the check marks.
 void SetMode(TrainerState& state, View& view, Mode mode);
+
+// Every check mark of the menus as the state has it (MenuChecked).
+void ShowMenuChecks(const TrainerState& state, View& view);
 
 // All five labels black; with `clear_all` every caption emptied, otherwise
 // T(1)..T(4) only.

@@ -18,12 +18,6 @@ namespace {
 const QString kSection = QStringLiteral("setting");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kSoundKey = QStringLiteral("soun");
-
-constexpr MenuItem kAllMenuItems[] = {
-    MenuItem::kMode,     MenuItem::kPreview, MenuItem::kExamination, MenuItem::kSeparator, MenuItem::kExit,
-    MenuItem::kLanguage, MenuItem::kEnglish, MenuItem::kRussian,     MenuItem::kSound,     MenuItem::kSoundOn,
-    MenuItem::kSoundOff, MenuItem::kHelp,    MenuItem::kAbout,       MenuItem::kLicence,
-};
 }  // namespace
 
 // The window as the steps see it: every wait, tone and dialog is counted, so
@@ -131,14 +125,10 @@ void Trainer::Load() {
     // The window as it opens: English captions, Preview and Examination
     // unchecked, English and sound on checked.
     view_->SetCaption(OpeningCaption());
-    for (MenuItem item : kAllMenuItems) {
-        view_->SetMenuCaption(item, MenuCaption(item, Language::kEnglish));
+    for (const MenuRow& row : kMenuTable) {
+        view_->SetMenuCaption(row.item, MenuCaption(row.item, Language::kEnglish));
     }
     SetMode(state_, *view_, Mode::kIdle);
-    view_->SetMenuChecked(MenuItem::kEnglish, true);
-    view_->SetMenuChecked(MenuItem::kRussian, false);
-    view_->SetMenuChecked(MenuItem::kSoundOn, true);
-    view_->SetMenuChecked(MenuItem::kSoundOff, false);
 
     const std::optional<int> language =
         SettingNumber(ini::ReadIni(state_.sINIFile, kSection, kLanguageKey, QStringLiteral("0")));
@@ -334,11 +324,10 @@ void Trainer::PickLanguage(Language language) {
     ini::WriteIni(state_.sINIFile, kSection, kLanguageKey,
                   russian ? QStringLiteral("1") : QStringLiteral("0"));
     state_.language = language;
-    view_->SetMenuChecked(MenuItem::kEnglish, !russian);
-    view_->SetMenuChecked(MenuItem::kRussian, russian);
-    view_->SetCaption(LanguageCaption(language));
-    for (MenuItem item : kAllMenuItems) {
-        view_->SetMenuCaption(item, MenuCaption(item, language));
+    ShowMenuChecks(state_, *view_);
+    view_->SetCaption(LanguageCaption());
+    for (const MenuRow& row : kMenuTable) {
+        view_->SetMenuCaption(row.item, MenuCaption(row.item, language));
     }
     state_.sFigureText = DescribeFigure(state_.CurFigure, language);
     if (state_.mode == Mode::kPreview) {
@@ -351,8 +340,7 @@ void Trainer::PickLanguage(Language language) {
 void Trainer::PickSound(bool on) {
     ini::WriteIni(state_.sINIFile, kSection, kSoundKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     state_.sound_on = on;
-    view_->SetMenuChecked(MenuItem::kSoundOn, on);
-    view_->SetMenuChecked(MenuItem::kSoundOff, !on);
+    ShowMenuChecks(state_, *view_);
 }
 
 void Trainer::Exit() {

@@ -10,26 +10,9 @@
 #include "scene/SceneView.h"
 #include "scene/UserScale.h"
 #include "trainer/ExamRules.h"
+#include "trainer/Menus.h"
 
 namespace lumora {
-
-enum class MenuItem {
-    kMode,
-    kPreview,
-    kExamination,
-    kSeparator,
-    kExit,
-    kLanguage,
-    kEnglish,
-    kRussian,
-    kSound,
-    kSoundOn,
-    kSoundOff,
-    kHelp,
-    kAbout,
-    kLicence,
-};
-inline constexpr int kMenuItemCount = 14;
 
 enum class LabelColour { kBlack, kRed, kBlue };
 enum class LabelPointer { kDefault, kNoDrop };

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("one-figure range") << "7-7" << std::vector<int>{7};
         QTest::newRow("leading zero") << "007" << std::vector<int>{7};
         QTest::newRow("last figure") << "166" << std::vector<int>{166};
+        // Each number is read by the jump box's own rule.
+        QTest::newRow("plus sign, as in the jump box") << "+3" << std::vector<int>{3};
     }
     void FigureLists() {
         QFETCH(QString, text);
@@ -108,8 +110,9 @@ private slots:
                                     << "not a figure number or a range";
         QTest::newRow("word") << "all"
                               << "'all' is not a figure number";
-        QTest::newRow("sign") << "+3"
-                              << "'+3' is not a figure number";
+        QTest::newRow("minus sign") << "-3,5"
+                                    << "'' is not a figure number";
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0663") << "is not a figure number";
         QTest::newRow("fraction") << "1.5"
                                   << "'1.5' is not a figure number";
         QTest::newRow("empty item") << "1,,2"
@@ -117,7 +120,7 @@ private slots:
         QTest::newRow("trailing comma") << "1,"
                                         << "empty item";
         QTest::newRow("huge") << "99999999999"
-                              << "not a figure number";
+                              << "no figure 99999999999";
     }
     void MalformedFigureLists() {
         QFETCH(QString, text);

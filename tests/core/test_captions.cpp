@@ -2,8 +2,10 @@
 // and licence agreement boxes with their exact line structure.
 #include <QtTest>
 
+#include "content/Version.h"
 #include "trainer/Captions.h"
 #include "trainer/InfoBoxes.h"
+#include "trainer/Menus.h"
 
 using namespace lumora;
 
@@ -39,7 +41,7 @@ void TestCaptions::menuCaption_data() {
     QTest::newRow("mnuHelp") << MenuItem::kHelp << "Help" << QStringLiteral("Помощь");
     QTest::newRow("mnuAbout") << MenuItem::kAbout << "About the program" << QStringLiteral("О программе");
     QTest::newRow("mnuLicence") << MenuItem::kLicence << "Licence" << QStringLiteral("Лицензия");
-    static_assert(kMenuItemCount == 14, "one row per menu item");
+    static_assert(kMenuTable.size() == 14, "one row per menu item");
 }
 
 void TestCaptions::menuCaption() {
@@ -51,9 +53,9 @@ void TestCaptions::menuCaption() {
 }
 
 void TestCaptions::windowCaptions() {
-    QCOMPARE(OpeningCaption(), QStringLiteral("   Mervane.    Lumora v 3.4"));
-    QCOMPARE(LanguageCaption(Language::kEnglish), QStringLiteral("  Mervane.  Lumora v3.4"));
-    QCOMPARE(LanguageCaption(Language::kRussian), QStringLiteral("  Mervane.  Lumora v3.4"));
+    const QString version = QLatin1String(kVersion);
+    QCOMPARE(OpeningCaption(), QStringLiteral("   Mervane.    Lumora v ") + version);
+    QCOMPARE(LanguageCaption(), QStringLiteral("  Mervane.  Lumora v") + version);
 }
 
 void TestCaptions::aboutBox_data() {

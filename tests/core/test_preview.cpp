@@ -4,6 +4,7 @@
 
 #include "RecordingView.h"
 #include "content/Descriptions.h"
+#include "content/FigureNumber.h"
 #include "content/Figures.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"

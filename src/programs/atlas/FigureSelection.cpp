@@ -5,31 +5,32 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/FigureNumber.h"
 #include "content/Figures.h"
 
 namespace lumora {
 
 namespace {
 
-// A figure number written in decimal digits only, or nothing.
+// An item's figure number by the trainer's own rule (ParseFigureNumber), or
+// nothing with the reason in `error`.
 std::optional<int> FigureNumber(const QString& text, QString& error) {
-    const QString digits = text.trimmed();
-    const bool all_digits =
-        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
-    bool ok = false;
-    const int number = all_digits ? digits.toInt(&ok) : 0;
-    if (!ok) {
-        error = QStringLiteral("'%1' is not a figure number").arg(digits);
-        return std::nullopt;
+    const std::optional<int> number = ParseFigureNumber(text);
+    if (number) {
+        return number;
     }
-    if (!IsFigure(number)) {
+    const QString item = text.trimmed();
+    const bool digits = !item.isEmpty() &&
+                        std::all_of(item.begin(), item.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits) {
         error = QStringLiteral("there is no figure %1 (the figures are numbered %2 to %3)")
-                    .arg(digits)
+                    .arg(item)
                     .arg(kFirstFigure)
                     .arg(kLastFigure);
-        return std::nullopt;
+    } else {
+        error = QStringLiteral("'%1' is not a figure number").arg(item);
     }
-    return number;
+    return std::nullopt;
 }
 
 }  // namespace
