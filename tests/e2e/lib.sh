@@ -4,6 +4,11 @@
 set -euo pipefail
 
 LUMORA="$1"
+# The window captions, with the version read from its one place, the
+# project() line of the top-level CMakeLists.txt.
+LUMORA_VERSION="$(sed -n 's/^project(Lumora VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")"
+readonly OPENING_CAPTION="   Mervane.    Lumora v $LUMORA_VERSION"
+readonly LANGUAGE_CAPTION="  Mervane.  Lumora v$LUMORA_VERSION"
 T="$(mktemp -d)"
 export HOME="$T/home" XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"

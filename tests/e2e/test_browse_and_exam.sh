@@ -69,7 +69,7 @@ colour_at fig1 5 19 "r > 180 && g < 90 && b < 90" || fail "no red sidelight: $(m
 colour_at fig1 -5 19 "g > 180 && r < 90 && b < 90" || fail "no green sidelight: $(mean_rgb fig1 "$(ux -5)" "$(uy 19)")"
 colour_at fig1 20 10 "r + g + b < 250" || fail "no night sea"
 name="$(xdotool getwindowname "$wid")"
-[[ "$name" == "   Mervane.    Lumora v 3.4" ]] || fail "PageDown changed the caption to '$name'"
+[[ "$name" == "$OPENING_CAPTION" ]] || fail "PageDown changed the caption to '$name'"
 # The description in T(0), black on white; T(1) to T(4) stay empty.
 text="$(share fig1 "$(label_box 0)" black)"
 above "$text" 0.01 || fail "no description under the picture (share of black $text)"

@@ -2,12 +2,10 @@
 # The language choice survives a restart of the real binary: Ctrl+R writes
 # language=1 to Lumora.ini in $XDG_CONFIG_HOME and sets the language caption,
 # a restarted program comes up with that caption, and after Ctrl+E and a
-# restart the design caption is back. Each run ends through Mode, Exit with
+# restart the opening caption is back. Each run ends through Mode, Exit with
 # exit code 0.
 source "$(dirname "$0")/lib.sh"
 
-readonly DESIGN_CAPTION="   Mervane.    Lumora v 3.4"
-readonly LANGUAGE_CAPTION="  Mervane.  Lumora v3.4"
 ini="$XDG_CONFIG_HOME/Lumora.ini"
 
 caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
@@ -59,7 +57,7 @@ xprop -root -spy >/dev/null 2>&1 &
 PIDS+=($!)
 
 # No settings file yet: English, and nothing is written at start.
-run_with "$DESIGN_CAPTION"
+run_with "$OPENING_CAPTION"
 [[ ! -e "$ini" ]] || fail "a settings file was created at start: $(cat "$ini")"
 
 # Ctrl+R: Russian, stored at once.
@@ -78,7 +76,7 @@ poll 20 settings_are $'[setting]\nlanguage=0' || fail "after Ctrl+E the settings
 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+E left the caption '$(xdotool getwindowname "$wid")'"
 quit
 
-# A stored English is the design: no pick at start, the design caption.
-run_with "$DESIGN_CAPTION"
+# A stored English is the design: no pick at start, the opening caption.
+run_with "$OPENING_CAPTION"
 quit
 echo "PASS"

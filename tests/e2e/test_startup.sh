@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The real binary under Xvfb: it opens its window with the design caption and
+# The real binary under Xvfb: it opens its window with the opening caption and
 # the title screen, and a second start ends at once without disturbing it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_lumora
 wid="$(wait_window "Mervane")"
 name="$(xdotool getwindowname "$wid")"
-[[ "$name" == "   Mervane.    Lumora v 3.4" ]] || fail "caption is '$name'"
+[[ "$name" == "$OPENING_CAPTION" ]] || fail "caption is '$name'"
 sleep 1
 window_geometry "$wid"
 screenshot title
