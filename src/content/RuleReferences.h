@@ -1,0 +1,33 @@
+// The rule of the International Regulations for Preventing Collisions at Sea
+// (МППСС-72 in Russian, numbered alike) that requires what each figure shows.
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "content/Language.h"
+
+namespace lumora {
+
+// One reference: a rule (23 to 31) with its paragraph, a rule cited whole
+// (paragraph 0, as Rule 28, which has no paragraphs), or Annex II.
+struct RuleReference {
+    int rule = 0;        // 23..31, or kAnnexII
+    char paragraph = 0;  // 'a'..'h', or 0
+    friend constexpr bool operator==(RuleReference, RuleReference) = default;
+};
+
+inline constexpr int kAnnexII = 2000;  // Annex II: additional signals of fishing vessels
+
+// The references of figure `figure` (1..166), the principal one first; empty
+// for any other number.
+std::span<const RuleReference> FigureRuleReferences(int figure);
+
+// "Rule 24(a)", "Rule 28", "Annex II"; in Russian "Правило 24(a)",
+// "Правило 28", "Приложение II".
+QString RuleReferenceText(RuleReference reference, Language language);
+
+// All references of `figure` in `language`, joined by "; ".
+QString FigureRuleLine(int figure, Language language);
+
+}  // namespace lumora
