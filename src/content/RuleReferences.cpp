@@ -267,6 +267,35 @@ QString RuleReferenceText(RuleReference reference, Language language) {
     return text;
 }
 
+QString RuleTitle(int rule, Language language) {
+    struct Title {
+        int rule;
+        const char16_t* english;
+        const char16_t* russian;
+    };
+    static constexpr Title kTitles[] = {
+        {23, u"Power-driven vessels underway", u"Суда с механическим двигателем на ходу"},
+        {24, u"Towing and pushing", u"Буксировка и толкание"},
+        {25, u"Sailing vessels underway and vessels under oars", u"Парусные суда на ходу и суда на вёслах"},
+        {26, u"Fishing vessels", u"Рыболовные суда"},
+        {27, u"Vessels not under command or restricted in their ability to manoeuvre",
+         u"Суда, лишённые возможности управляться, или суда, ограниченные в возможности маневрировать"},
+        {28, u"Vessels constrained by their draught", u"Суда, стеснённые своей осадкой"},
+        {29, u"Pilot vessels", u"Лоцманские суда"},
+        {30, u"Anchored vessels and vessels aground", u"Суда на якоре и суда на мели"},
+        {31, u"Seaplanes", u"Гидросамолёты"},
+        {kAnnexII, u"Additional signals for fishing vessels fishing in close proximity",
+         u"Дополнительные сигналы для рыболовных судов, ведущих лов в непосредственной близости друг от "
+         u"друга"},
+    };
+    for (const Title& title : kTitles) {
+        if (title.rule == rule) {
+            return QString::fromUtf16(language == Language::kRussian ? title.russian : title.english);
+        }
+    }
+    return {};
+}
+
 QString FigureRuleLine(int figure, Language language) {
     QStringList texts;
     for (RuleReference reference : FigureRuleReferences(figure)) {

@@ -27,6 +27,10 @@ std::span<const RuleReference> FigureRuleReferences(int figure);
 // "Правило 28", "Приложение II".
 QString RuleReferenceText(RuleReference reference, Language language);
 
+// The heading of rule `rule` (23..31, or kAnnexII) as the regulations give
+// it: "Towing and pushing", "Буксировка и толкание"; empty for other numbers.
+QString RuleTitle(int rule, Language language);
+
 // All references of `figure` in `language`, joined by "; ".
 QString FigureRuleLine(int figure, Language language);
 

@@ -1,120 +1,54 @@
-// The pages of the study atlas: a title page, then the figures six to a page,
-// each with its number, its picture and its description.
+// The pages of the study atlas: a title page, the contents, the figures six
+// to a page, each with its number, its picture, its description and its
+// rules, and the "what do I see?" index; and the output file of every
+// document lumora-atlas writes.
 #include "atlas/AtlasDocument.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QStringList>
 #include <cmath>
+#include <map>
+#include <random>
 #include <vector>
 
+#include "atlas/AtlasTexts.h"
+#include "atlas/ExamDocument.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
-#include "content/Descriptions.h"
+#include "atlas/PaperExamination.h"
+#include "atlas/TextEdition.h"
+#include "atlas/WhatIsSeen.h"
+#include "content/Figures.h"
 #include "content/Language.h"
+#include "content/RuleReferences.h"
 #include "content/Version.h"
 
 namespace lumora {
 
 namespace {
 
-constexpr int kResolution = 600;  // dots per inch of the PDF's coordinates
-constexpr double kMmPerInch = 25.4;
-
-// The page's frame, in millimetres.
-constexpr double kMarginLeft = 15;
-constexpr double kMarginRight = 15;
-constexpr double kMarginTop = 15;
-constexpr double kMarginBottom = 20;
+// The figure cells, in millimetres.
 constexpr double kColumnGap = 10;
 constexpr double kRowGap = 6;
 constexpr double kHeadingHeight = 7;     // the figure's number above its picture
 constexpr double kDescriptionGap = 2.5;  // between the picture and its text
-constexpr double kHeaderBaseline = 10;
-constexpr double kPageNumberBaseline = kAtlasPageHeightMm - 10;
+constexpr double kRuleLineHeight = 4;    // kept free for the rules under the description
+constexpr double kRuleLineGap = 1;
 
 constexpr double kDescriptionPoints = 9;
 constexpr double kSmallestDescriptionPoints = 5.5;
+constexpr double kRulePoints = 8;
+const QColor kRuleInk(0, 0, 150);
 
-const QColor kInk(0, 0, 0);
-const QColor kQuietInk(90, 90, 90);
-const QColor kTitleBlue(0, 0, 255);
-
-double Dots(double mm) {
-    return mm * kResolution / kMmPerInch;
-}
-QRectF Dots(const QRectF& mm) {
-    return {Dots(mm.x()), Dots(mm.y()), Dots(mm.width()), Dots(mm.height())};
-}
-
-double ContentWidth() {
-    return kAtlasPageWidthMm - kMarginLeft - kMarginRight;
-}
-
-QFont TextFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-std::vector<Language> Languages(AtlasLanguages languages) {
-    switch (languages) {
-        case AtlasLanguages::kEnglish:
-            return {Language::kEnglish};
-        case AtlasLanguages::kRussian:
-            return {Language::kRussian};
-        case AtlasLanguages::kBoth:
-            break;
-    }
-    return {Language::kEnglish, Language::kRussian};
-}
-
-// One text in the atlas's languages, joined by " / " when both are printed.
-QString InLanguages(AtlasLanguages languages, const QString& english, const QString& russian) {
-    QStringList parts;
-    for (Language language : Languages(languages)) {
-        parts << (language == Language::kRussian ? russian : english);
-    }
-    return parts.join(QStringLiteral(" / "));
-}
-
-QString Description(int figure, Language language) {
-    return FigureText(figure, language).trimmed();
-}
-
-// Draws `text` word-wrapped into `rect`, in the largest size from `points`
-// down to `smallest` at which it fits.
-void DrawFittedText(QPainter& painter, const QRectF& rect, const QString& text, double points,
-                    double smallest, int flags = Qt::AlignLeft | Qt::AlignTop) {
-    flags |= Qt::TextWordWrap;
-    QFont font = TextFont(points);
-    for (double size = points; size >= smallest; size -= 0.5) {
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font, painter.device());
-        if (metrics.boundingRect(rect, flags, text).height() <= rect.height()) {
-            break;
-        }
-    }
-    painter.setFont(font);
-    painter.drawText(rect, flags, text);
-}
-
-void DrawLine(QPainter& painter, double baseline_mm, const QString& text, const QFont& font,
-              const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
-    painter.setFont(font);
-    painter.setPen(colour);
-    const QFontMetricsF metrics(font, painter.device());
-    const QRectF line(Dots(kMarginLeft), Dots(baseline_mm) - metrics.ascent(), Dots(ContentWidth()),
-                      metrics.height());
-    painter.drawText(line, static_cast<int>(alignment | Qt::AlignTop), text);
-}
+// The contents and the index, in millimetres and points.
+constexpr double kPageHeadingTop = kMarginTop + 2;
+constexpr double kPageHeadingPoints = 16;
+constexpr double kListPoints = 9.5;
+constexpr double kEntryGap = 2.2;
+constexpr double kPageColumnWidth = 30;  // the page numbers at the right of the contents
 
 // The atlas's mark of a flashing lamp: a small lit lamp in a ring.
 void DrawLampMark(QPainter& painter, QPointF centre, double radius) {
@@ -156,18 +90,16 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
     // The first figure of the atlas, large.
     const int first = options.figures.front();
     const QSizeF opening = OpeningPictureSize();
-    const QRectF hero(kMarginLeft, y, ContentWidth(), ContentWidth() * opening.height() / opening.width());
+    const QRectF hero(kMarginLeft, y, kContentWidth, kContentWidth * opening.height() / opening.width());
     DrawFigurePicture(painter, Dots(hero), first);
     y = hero.bottom() + 3;
     QStringList caption;
     for (Language language : Languages(languages)) {
-        caption << QStringLiteral("%1 %2. %3")
-                       .arg(language == Language::kRussian ? QStringLiteral("Рис.") : QStringLiteral("Fig."))
-                       .arg(first)
-                       .arg(Description(first, language));
+        caption << QStringLiteral("%1. %2").arg(ShortFigureHeading(first, language),
+                                                Description(first, language));
     }
     painter.setPen(kInk);
-    DrawFittedText(painter, Dots(QRectF(kMarginLeft, y, ContentWidth(), 22)), caption.join(QLatin1Char('\n')),
+    DrawFittedText(painter, Dots(QRectF(kMarginLeft, y, kContentWidth, 22)), caption.join(QLatin1Char('\n')),
                    10, 7);
     y += 30;
 
@@ -188,7 +120,7 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
         DrawLampMark(painter, QPointF(Dots(kMarginLeft + 1.6), Dots(y - 1.3)), mark);
         painter.setFont(TextFont(10));
         painter.setPen(kInk);
-        painter.drawText(QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(ContentWidth() - 5), Dots(12)),
+        painter.drawText(QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
                                  : QStringLiteral("Flashing lamps are shown lit, each in a ring."));
@@ -208,9 +140,9 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     painter.setFont(heading);
     painter.setPen(kInk);
     const QRectF heading_rect = Dots(QRectF(cell.left(), cell.top(), cell.width(), kHeadingHeight - 1.5));
-    painter.drawText(
-        heading_rect, Qt::AlignLeft | Qt::AlignBottom,
-        InLanguages(languages, QStringLiteral("Fig. %1").arg(figure), QStringLiteral("Рис. %1").arg(figure)));
+    painter.drawText(heading_rect, Qt::AlignLeft | Qt::AlignBottom,
+                     InLanguages(languages, ShortFigureHeading(figure, Language::kEnglish),
+                                 ShortFigureHeading(figure, Language::kRussian)));
     if (!lamps.empty()) {
         const QFont small = TextFont(8);
         painter.setFont(small);
@@ -224,47 +156,251 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
                      radius);
     }
 
-    // The description, or both side by side.
+    // The description and under it the rules, or both languages side by side.
     const QRectF text = AtlasDescriptionMm(slot);
+    const QRectF rules = AtlasRuleLineMm(slot);
     const std::vector<Language> columns = Languages(languages);
     constexpr double kGap = 3;
     const double width = (text.width() - kGap * (columns.size() - 1)) / columns.size();
-    painter.setPen(kInk);
     for (size_t i = 0; i < columns.size(); ++i) {
-        const QRectF column(text.left() + i * (width + kGap), text.top(), width, text.height());
-        DrawFittedText(painter, Dots(column), Description(figure, columns[i]),
-                       columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints,
-                       kSmallestDescriptionPoints);
+        const double left = text.left() + i * (width + kGap);
+        painter.setPen(kInk);
+        const double used = DrawFittedText(
+            painter, Dots(QRectF(left, text.top(), width, text.height())), Description(figure, columns[i]),
+            columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints, kSmallestDescriptionPoints);
+        painter.setPen(kRuleInk);
+        const double rules_top = text.top() + used / Dots(1) + kRuleLineGap;
+        DrawFittedText(painter, Dots(QRectF(left, rules_top, width, rules.bottom() - rules_top)),
+                       FigureRuleLine(figure, columns[i]), kRulePoints, kSmallestDescriptionPoints);
     }
 }
 
-void DrawFigurePage(QPainter& painter, const std::vector<int>& figures, int page, int pages,
-                    AtlasLanguages languages) {
+// The running head and the page number of every page but the title.
+void DrawPageFrame(QPainter& painter, AtlasLanguages languages, const QString& right_head, int page,
+                   int pages) {
     DrawLine(painter, kHeaderBaseline,
-             InLanguages(languages, QStringLiteral("Lumora \u2014 study atlas"),
-                         QStringLiteral("Lumora \u2014 учебный атлас")),
+             InLanguages(languages, AtlasTitle(Language::kEnglish), AtlasTitle(Language::kRussian)),
              TextFont(8), kQuietInk);
-    DrawLine(painter, kHeaderBaseline,
-             InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
-                 .arg(DescribeFigureSelection(figures)),
-             TextFont(8), kQuietInk, Qt::AlignRight);
-    for (size_t slot = 0; slot < figures.size(); ++slot) {
-        DrawFigureCell(painter, static_cast<int>(slot), figures[slot], languages);
-    }
+    DrawLine(painter, kHeaderBaseline, right_head, TextFont(8), kQuietInk, Qt::AlignRight);
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("%1 / %2").arg(page).arg(pages), TextFont(9), kInk,
              Qt::AlignHCenter);
 }
 
+void DrawFigurePage(QPainter& painter, const std::vector<int>& figures, int page, int pages,
+                    AtlasLanguages languages) {
+    DrawPageFrame(painter, languages,
+                  InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
+                      .arg(DescribeFigureSelection(figures)),
+                  page, pages);
+    for (size_t slot = 0; slot < figures.size(); ++slot) {
+        DrawFigureCell(painter, static_cast<int>(slot), figures[slot], languages);
+    }
+}
+
+// What the contents and the index need: the page of every figure, and the
+// index laid out in pages.
+struct AtlasPlan {
+    int figure_pages = 0;
+    std::map<int, int> page_of_figure;
+    // The index: each entry is a heading (part) or a group, placed on a page.
+    struct IndexEntry {
+        const IndexGroup* group = nullptr;  // null for the heading of a part
+        bool day = false;
+        int page = 0;
+        double top = 0;  // millimetres
+    };
+    std::vector<IndexGroup> index;
+    std::vector<IndexEntry> entries;
+    int first_index_page = 0;
+    std::map<bool, int> part_page;  // the page where each part of the index begins
+    int pages = 0;
+};
+
+QString IndexGroupTitle(const IndexGroup& group, AtlasLanguages languages) {
+    QStringList lines;
+    for (Language language : Languages(languages)) {
+        lines << ReadingText(group.reading, language);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString IndexGroupFigures(const IndexGroup& group, const AtlasPlan& plan) {
+    QStringList figures;
+    for (int figure : group.figures) {
+        figures << QStringLiteral("%1 (%2)").arg(figure).arg(plan.page_of_figure.at(figure));
+    }
+    return figures.join(QStringLiteral(", "));
+}
+
+QString IndexNote(AtlasLanguages languages) {
+    return InLanguages(
+        languages,
+        QStringLiteral("What is seen, top to bottom and left to right; the figures with "
+                       "their pages in brackets."),
+        QStringLiteral("Что видно, сверху вниз и слева направо; рисунки, в скобках их страницы."));
+}
+
+double IndexEntryHeight(const QPainter& painter, const AtlasPlan& plan, const AtlasPlan::IndexEntry& entry,
+                        AtlasLanguages languages) {
+    if (entry.group == nullptr) {
+        return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kContentWidth) + kEntryGap;
+    }
+    return TextHeightMm(painter, IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true),
+                        kContentWidth) +
+           TextHeightMm(painter, IndexGroupFigures(*entry.group, plan), TextFont(kListPoints),
+                        kContentWidth) +
+           kEntryGap;
+}
+
+AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
+    AtlasPlan plan;
+    const int count = static_cast<int>(options.figures.size());
+    plan.figure_pages = AtlasFigurePageCount(count);
+    for (int i = 0; i < count; ++i) {
+        plan.page_of_figure[options.figures[i]] = kAtlasFirstFigurePage + i / kAtlasFiguresPerPage;
+    }
+    plan.index = BuildIndex(TheFigureTables(), options.figures);
+    plan.first_index_page = kAtlasFirstFigurePage + plan.figure_pages;
+    const double first_top =
+        kPageHeadingTop + 12 +
+        TextHeightMm(painter, IndexNote(options.languages), TextFont(kListPoints), kContentWidth) + kEntryGap;
+    int page = plan.first_index_page;
+    double top = first_top;
+    auto place = [&](AtlasPlan::IndexEntry entry) {
+        const double height = IndexEntryHeight(painter, plan, entry, options.languages);
+        if (top + height > kContentBottom && top > kMarginTop) {
+            ++page;
+            top = kMarginTop;
+        }
+        entry.page = page;
+        entry.top = top;
+        top += height;
+        plan.entries.push_back(entry);
+    };
+    for (bool day : {false, true}) {
+        bool headed = false;
+        for (const IndexGroup& group : plan.index) {
+            if (group.day != day) {
+                continue;
+            }
+            if (!headed) {
+                place({nullptr, day});
+                plan.part_page[day] = plan.entries.back().page;
+                headed = true;
+            }
+            place({&group, day});
+        }
+    }
+    plan.pages = page;
+    return plan;
+}
+
+void DrawPageHeading(QPainter& painter, const QString& text) {
+    DrawParagraph(painter, kMarginLeft, kPageHeadingTop, kContentWidth, text,
+                  TextFont(kPageHeadingPoints, true), kTitleBlue);
+}
+
+// The contents: the figures by the rule that requires them, with their pages,
+// then the two parts of the index.
+void DrawContentsPage(QPainter& painter, const AtlasOptions& options, const AtlasPlan& plan) {
+    const AtlasLanguages languages = options.languages;
+    DrawPageFrame(painter, languages, QString(), 2, plan.pages);
+    DrawPageHeading(painter,
+                    InLanguages(languages, QStringLiteral("Contents"), QStringLiteral("Содержание")));
+    std::map<int, std::vector<int>> by_rule;
+    for (int figure : options.figures) {
+        by_rule[FigureRuleReferences(figure).front().rule].push_back(figure);
+    }
+    double top = kPageHeadingTop + 14;
+    const double text_width = kContentWidth - kPageColumnWidth;
+    auto entry = [&](const QString& title, const QString& detail, const QString& pages) {
+        double height =
+            DrawParagraph(painter, kMarginLeft, top, text_width, title, TextFont(kListPoints, true), kInk);
+        if (!detail.isEmpty()) {
+            height += DrawParagraph(painter, kMarginLeft, top + height, text_width, detail,
+                                    TextFont(kListPoints - 1), kQuietInk);
+        }
+        painter.setFont(TextFont(kListPoints));
+        painter.setPen(kInk);
+        painter.drawText(Dots(QRectF(kMarginLeft + text_width, top, kPageColumnWidth, height)),
+                         Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, pages);
+        top += height + kEntryGap;
+    };
+    for (const auto& [rule, figures] : by_rule) {
+        QStringList titles;
+        for (Language language : Languages(languages)) {
+            titles << QStringLiteral("%1 \u2014 %2")
+                          .arg(RuleReferenceText({rule, 0}, language), RuleTitle(rule, language));
+        }
+        std::vector<int> pages;
+        for (int figure : figures) {
+            const int page = plan.page_of_figure.at(figure);
+            if (pages.empty() || pages.back() != page) {
+                pages.push_back(page);
+            }
+        }
+        entry(titles.join(QLatin1Char('\n')),
+              InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
+                  .arg(DescribeFigureSelection(figures)),
+              DescribeFigureSelection(pages));
+    }
+    top += kEntryGap;
+    for (const auto& [day, page] : plan.part_page) {
+        entry(InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian)) +
+                  QStringLiteral(": ") +
+                  InLanguages(languages, IndexPartHeading(day, Language::kEnglish),
+                              IndexPartHeading(day, Language::kRussian)),
+              QString(), QString::number(page));
+    }
+}
+
+void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& options,
+                    const AtlasPlan& plan) {
+    const AtlasLanguages languages = options.languages;
+    const QString heading =
+        InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian));
+    int page = 0;
+    for (const AtlasPlan::IndexEntry& entry : plan.entries) {
+        if (entry.page != page) {
+            writer.newPage();
+            page = entry.page;
+            DrawPageFrame(painter, languages, heading, page, plan.pages);
+            if (page == plan.first_index_page) {
+                DrawPageHeading(painter, heading);
+                DrawParagraph(painter, kMarginLeft, kPageHeadingTop + 10, kContentWidth, IndexNote(languages),
+                              TextFont(kListPoints), kQuietInk);
+            }
+        }
+        if (entry.group == nullptr) {
+            DrawParagraph(painter, kMarginLeft, entry.top, kContentWidth,
+                          InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
+                                      IndexPartHeading(entry.day, Language::kRussian)),
+                          TextFont(12, true), kTitleBlue);
+            continue;
+        }
+        const double height =
+            DrawParagraph(painter, kMarginLeft, entry.top, kContentWidth,
+                          IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true), kInk);
+        DrawParagraph(painter, kMarginLeft, entry.top + height, kContentWidth,
+                      IndexGroupFigures(*entry.group, plan), TextFont(kListPoints), kInk);
+    }
+}
+
+// A seed for papers asked for without one: short enough to read out to a class.
+std::uint64_t ChooseSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>(1, 999999)(device);
+}
+
 }  // namespace
 
-int AtlasPageCount(int figure_count) {
-    return 1 + (std::max(figure_count, 0) + kAtlasFiguresPerPage - 1) / kAtlasFiguresPerPage;
+int AtlasFigurePageCount(int figure_count) {
+    return (std::max(figure_count, 0) + kAtlasFiguresPerPage - 1) / kAtlasFiguresPerPage;
 }
 
 QRectF AtlasCellMm(int slot) {
-    const double width = (ContentWidth() - kColumnGap * (kAtlasColumns - 1)) / kAtlasColumns;
-    const double height =
-        (kAtlasPageHeightMm - kMarginTop - kMarginBottom - kRowGap * (kAtlasRows - 1)) / kAtlasRows;
+    const double width = (kContentWidth - kColumnGap * (kAtlasColumns - 1)) / kAtlasColumns;
+    const double height = (kContentBottom - kMarginTop - kRowGap * (kAtlasRows - 1)) / kAtlasRows;
     const int column = slot % kAtlasColumns;
     const int row = slot / kAtlasColumns;
     return {kMarginLeft + column * (width + kColumnGap), kMarginTop + row * (height + kRowGap), width,
@@ -281,42 +417,47 @@ QRectF AtlasPictureMm(int slot) {
 QRectF AtlasDescriptionMm(int slot) {
     const QRectF cell = AtlasCellMm(slot);
     const double top = AtlasPictureMm(slot).bottom() + kDescriptionGap;
-    return {cell.left(), top, cell.width(), cell.bottom() - top};
+    return {cell.left(), top, cell.width(), cell.bottom() - kRuleLineHeight - top};
 }
 
-bool WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
+QRectF AtlasRuleLineMm(int slot) {
+    const QRectF cell = AtlasCellMm(slot);
+    return {cell.left(), cell.bottom() - kRuleLineHeight, cell.width(), kRuleLineHeight};
+}
+
+int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
     if (options.figures.empty()) {
         error = QStringLiteral("no figures to print");
-        return false;
+        return 0;
     }
-    QPdfWriter writer(&device);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(InLanguages(options.languages, QStringLiteral("Lumora \u2014 study atlas"),
-                                QStringLiteral("Lumora \u2014 учебный атлас")));
-    writer.setCreator(QStringLiteral("lumora-atlas ") + QLatin1String(kVersion));
-
+    const std::unique_ptr<QPdfWriter> writer = NewPdfWriter(
+        device,
+        InLanguages(options.languages, AtlasTitle(Language::kEnglish), AtlasTitle(Language::kRussian)));
+    writer->setCreator(AtlasVersionText());
     QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (!painter.begin(writer.get())) {
         error = QStringLiteral("cannot paint the PDF");
-        return false;
+        return 0;
     }
+    const AtlasPlan plan = PlanAtlas(painter, options);
     DrawTitlePage(painter, options);
+    writer->newPage();
+    DrawContentsPage(painter, options, plan);
     const int figure_count = static_cast<int>(options.figures.size());
-    const int pages = AtlasPageCount(figure_count);
-    for (int first = 0, page = 2; first < figure_count; first += kAtlasFiguresPerPage, ++page) {
-        writer.newPage();
+    for (int first = 0, page = kAtlasFirstFigurePage; first < figure_count;
+         first += kAtlasFiguresPerPage, ++page) {
+        writer->newPage();
         const int last = std::min(first + kAtlasFiguresPerPage, figure_count);
         DrawFigurePage(painter,
                        std::vector<int>(options.figures.begin() + first, options.figures.begin() + last),
-                       page, pages, options.languages);
+                       page, plan.pages, options.languages);
     }
+    DrawIndexPages(painter, *writer, options, plan);
     if (!painter.end()) {
         error = QStringLiteral("cannot finish the PDF");
-        return false;
+        return 0;
     }
-    return true;
+    return plan.pages;
 }
 
 int WriteAtlasFile(const AtlasOptions& options, QString& message) {
@@ -325,13 +466,32 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
         message = QStringLiteral("%1 exists; use --force to overwrite it").arg(path);
         return kAtlasExitUsage;
     }
+    std::vector<ExamPaper> papers;
+    if (options.exam) {
+        const std::uint64_t seed = options.seed.value_or(ChooseSeed());
+        for (int variant = 1; variant <= options.variants; ++variant) {
+            papers.push_back(DrawExamPaper(seed, variant));
+        }
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return kAtlasExitWriteFailed;
     }
     QString error;
-    if (!WriteAtlas(options, file, error)) {
+    int pages = 0;
+    if (options.format == AtlasFormat::kText) {
+        const QByteArray text = (options.exam ? ExamText(papers, options.languages, TheFigureTables())
+                                              : AtlasText(options, TheFigureTables()))
+                                    .toUtf8();
+        if (file.write(text) != text.size()) {
+            error = file.errorString();
+        }
+    } else {
+        pages = options.exam ? WriteExam(papers, options.languages, file, error)
+                             : WriteAtlas(options, file, error);
+    }
+    if (!error.isEmpty()) {
         file.cancelWriting();
         message = QStringLiteral("cannot write %1: %2").arg(path, error);
         return kAtlasExitWriteFailed;
@@ -340,8 +500,16 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
         message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return kAtlasExitWriteFailed;
     }
-    const int pages = AtlasPageCount(static_cast<int>(options.figures.size()));
-    message = QStringLiteral("%1: %2 figures on %3 pages").arg(path).arg(options.figures.size()).arg(pages);
+    message = path + QStringLiteral(": ");
+    if (options.exam) {
+        message +=
+            QStringLiteral("%1 examination paper(s), seed %2").arg(papers.size()).arg(papers.front().seed);
+    } else {
+        message += QStringLiteral("%1 figures").arg(options.figures.size());
+    }
+    if (pages > 0) {
+        message += QStringLiteral(" on %1 pages").arg(pages);
+    }
     return kAtlasExitOk;
 }
 

@@ -1,5 +1,6 @@
 // The study atlas as a PDF: where everything lies on an A4 page, and the
-// writing of the pages.
+// writing of the pages; and the writing of any of lumora-atlas's documents
+// into its output file.
 #pragma once
 
 #include <QIODevice>
@@ -7,35 +8,39 @@
 #include <QString>
 
 #include "atlas/AtlasOptions.h"
+#include "atlas/PrintPage.h"
 
 namespace lumora {
 
-// The page, portrait A4, in millimetres from its top left corner.
-inline constexpr double kAtlasPageWidthMm = 210;
-inline constexpr double kAtlasPageHeightMm = 297;
 inline constexpr int kAtlasColumns = 2;
 inline constexpr int kAtlasRows = 3;
 inline constexpr int kAtlasFiguresPerPage = kAtlasColumns * kAtlasRows;
+// The title page and the contents come before the figures.
+inline constexpr int kAtlasFirstFigurePage = 3;
 
-// The title page and then one page for every six figures.
-int AtlasPageCount(int figure_count);
+// The pages that `figure_count` figures take, six to a page.
+int AtlasFigurePageCount(int figure_count);
 
 // The cell of the `slot`-th figure of a page (0..5, left to right, then top to
-// bottom), its picture and its description, in millimetres. The picture has
-// the proportions of the trainer's picture area at its opening size.
+// bottom), its picture, its description and its rule line, in millimetres.
+// The picture has the proportions of the trainer's picture area at its
+// opening size.
 QRectF AtlasCellMm(int slot);
 QRectF AtlasPictureMm(int slot);
 QRectF AtlasDescriptionMm(int slot);
+QRectF AtlasRuleLineMm(int slot);
 
 // Writes the atlas of `options` as a PDF into `device`, which must be open for
-// writing. Returns false, with `error` set, when the PDF cannot be painted.
-bool WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error);
+// writing: the title page, the contents, the figures and the index. Returns
+// the number of pages, or 0 with `error` set when the PDF cannot be painted.
+int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error);
 
-// Writes the atlas into options.output: refuses an existing file unless
-// options.force is set (exit code kAtlasExitUsage), reports a file it cannot
-// write (kAtlasExitWriteFailed). The file is replaced whole or not at all.
-// Needs a QGuiApplication. Returns the exit code; `message` says what was
-// written, or why nothing was.
+// Writes what `options` asks for (the atlas or the examination papers, as PDF
+// or text) into options.output: refuses an existing file unless options.force
+// is set (exit code kAtlasExitUsage), reports a file it cannot write
+// (kAtlasExitWriteFailed). The file is replaced whole or not at all. Papers
+// without a seed get one chosen at random. Needs a QGuiApplication for a PDF.
+// Returns the exit code; `message` says what was written, or why nothing was.
 int WriteAtlasFile(const AtlasOptions& options, QString& message);
 
 }  // namespace lumora

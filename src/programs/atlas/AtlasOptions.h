@@ -1,26 +1,36 @@
-// The command line of lumora-atlas: which figures, in which languages, into
-// which file.
+// The command line of lumora-atlas: an atlas of which figures or a set of
+// examination papers, in which languages and format, into which file.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lumora {
 
 enum class AtlasLanguages { kEnglish, kRussian, kBoth };
+enum class AtlasFormat { kPdf, kText };
 
 struct AtlasOptions {
     AtlasLanguages languages = AtlasLanguages::kEnglish;
     std::vector<int> figures;  // all figures unless --figures names some
-    QString output = QStringLiteral("lumora-atlas.pdf");
-    bool force = false;  // overwrite an existing output file
+    QString output;            // --output, or the default for what is written
+    bool force = false;        // overwrite an existing output file
+    AtlasFormat format = AtlasFormat::kPdf;
+    bool exam = false;                  // examination papers instead of the atlas
+    std::optional<std::uint64_t> seed;  // --seed; one is chosen when absent
+    int variants = 1;                   // --variants: papers in the set
 };
 
-// What the command line asks for: an atlas, the help text, or nothing because
-// it is wrong (then `error` says why).
+// lumora-atlas.pdf, lumora-atlas.txt, lumora-exam.pdf or lumora-exam.txt.
+QString DefaultOutput(bool exam, AtlasFormat format);
+
+// What the command line asks for: a document, the help text, the version, or
+// nothing because it is wrong (then `error` says why, in one line).
 struct AtlasCommand {
-    enum class Action { kWrite, kHelp, kRefuse };
+    enum class Action { kWrite, kHelp, kVersion, kRefuse };
     Action action = Action::kWrite;
     AtlasOptions options;
     QString error;
@@ -30,8 +40,9 @@ struct AtlasCommand {
 // system: whether the output may be written is decided when it is written.
 AtlasCommand ParseAtlasCommand(const QStringList& arguments);
 
-// The text that --help prints.
+// The text that --help prints, and the line that --version prints.
 QString AtlasHelpText();
+QString AtlasVersionText();
 
 // Exit codes of lumora-atlas.
 inline constexpr int kAtlasExitOk = 0;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "content/Language.h"
 #include "content/DayShapes.h"
+#include "content/Language.h"
 #include "content/NightLights.h"
 
 namespace lumora {

@@ -1,5 +1,6 @@
-// lumora-atlas: writes Lumora's figures with their descriptions as a printable
-// PDF study atlas. See --help.
+// lumora-atlas: writes Lumora's figures with their descriptions and rules as a
+// printable study atlas, or examination papers with their keys, as PDF or
+// plain text. See --help.
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -16,10 +17,16 @@ int main(int argc, char* argv[]) {
         case lumora::AtlasCommand::Action::kHelp:
             std::fputs(lumora::AtlasHelpText().toLocal8Bit().constData(), stdout);
             return lumora::kAtlasExitOk;
-        case lumora::AtlasCommand::Action::kRefuse:
-            std::fprintf(stderr, "lumora-atlas: %s\nTry 'lumora-atlas --help'.\n",
-                         command.error.toLocal8Bit().constData());
+        case lumora::AtlasCommand::Action::kVersion:
+            std::printf("%s\n", lumora::AtlasVersionText().toLocal8Bit().constData());
+            return lumora::kAtlasExitOk;
+        case lumora::AtlasCommand::Action::kRefuse: {
+            QString error = command.error;
+            error.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            std::fprintf(stderr, "lumora-atlas: %s (see lumora-atlas --help)\n",
+                         error.toLocal8Bit().constData());
             return lumora::kAtlasExitUsage;
+        }
         case lumora::AtlasCommand::Action::kWrite:
             break;
     }
