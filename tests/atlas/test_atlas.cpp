@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "atlas/AtlasOptions.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
+#include "content/Version.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
 
@@ -156,6 +158,14 @@ private slots:
         const int en = int(AtlasLanguages::kEnglish);
         QTest::newRow("defaults") << QStringList{} << int(A::kWrite) << en << 166 << "lumora-atlas.pdf"
                                   << false;
+        QTest::newRow("text") << QStringList{"--format", "text"} << int(A::kWrite) << en << 166
+                              << "lumora-atlas.txt" << false;
+        QTest::newRow("exam") << QStringList{"--exam"} << int(A::kWrite) << en << 0 << "lumora-exam.pdf"
+                              << false;
+        QTest::newRow("exam as text")
+            << QStringList{"--exam", "--format=TEXT", "--lang", "ru"} << int(A::kWrite)
+            << int(AtlasLanguages::kRussian) << 0 << "lumora-exam.txt" << false;
+        QTest::newRow("version") << QStringList{"--version"} << int(A::kVersion) << en << 0 << "" << false;
         QTest::newRow("everything") << QStringList{"--lang",   "both",  "--figures", "1-20,155",
                                                    "--output", "a.pdf", "--force"}
                                     << int(A::kWrite) << int(AtlasLanguages::kBoth) << 21 << "a.pdf" << true;
@@ -195,6 +205,20 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--output"} << "output";
         QTest::newRow("empty output") << QStringList{"--output="} << "empty file name";
         QTest::newRow("stray argument") << QStringList{"atlas.pdf"} << "unexpected argument 'atlas.pdf'";
+        QTest::newRow("no variants") << QStringList{"--exam", "--variants", "0"} << "--variants: '0'";
+        QTest::newRow("too many variants") << QStringList{"--exam", "--variants", "101"} << "from 1 to 100";
+        QTest::newRow("variants in words")
+            << QStringList{"--exam", "--variants", "ten"} << "--variants: 'ten'";
+        QTest::newRow("negative seed") << QStringList{"--exam", "--seed", "-1"} << "--seed: '-1'";
+        QTest::newRow("fractional seed") << QStringList{"--exam", "--seed", "1.5"} << "not a whole number";
+        QTest::newRow("seed past 64 bits")
+            << QStringList{"--exam", "--seed", "18446744073709551616"} << "--seed:";
+        QTest::newRow("empty seed") << QStringList{"--exam", "--seed="} << "--seed: ''";
+        QTest::newRow("exam with figures")
+            << QStringList{"--exam", "--figures", "1-5"} << "do not go together";
+        QTest::newRow("seed without exam") << QStringList{"--seed", "5"} << "add --exam";
+        QTest::newRow("variants without exam") << QStringList{"--variants", "5"} << "add --exam";
+        QTest::newRow("format") << QStringList{"--format", "docx"} << "--format: 'docx'";
     }
     void RefusedCommandLines() {
         QFETCH(QStringList, arguments);
@@ -203,16 +227,34 @@ private slots:
         const AtlasCommand command = ParseAtlasCommand(arguments);
         QCOMPARE(command.action, AtlasCommand::Action::kRefuse);
         QVERIFY2(command.error.contains(says), qPrintable(command.error));
+        QVERIFY(!command.error.contains(QLatin1Char('\n')));
+    }
+
+    void ExamCommandLines() {
+        const AtlasCommand command = ParseAtlasCommand(
+            {"lumora-atlas", "--exam", "--seed", "18446744073709551615", "--variants", "100", "-o", "c.txt"});
+        QCOMPARE(command.action, AtlasCommand::Action::kWrite);
+        QVERIFY(command.options.exam);
+        QCOMPARE(command.options.seed.value_or(0), std::numeric_limits<std::uint64_t>::max());
+        QCOMPARE(command.options.variants, 100);
+        QCOMPARE(command.options.format, AtlasFormat::kPdf);  // the name does not choose the format
+        QVERIFY(command.options.figures.empty());
+        QVERIFY(!ParseAtlasCommand({"lumora-atlas", "--exam"}).options.seed.has_value());
+        QCOMPARE(AtlasVersionText(), QStringLiteral("lumora-atlas ") + QLatin1String(kVersion));
+        for (const char* option : {"--lang", "--figures", "--exam", "--seed", "--variants", "--format",
+                                   "--output", "--force", "--help", "--version"}) {
+            QVERIFY2(AtlasHelpText().contains(QLatin1String(option)), option);
+        }
     }
 
     // Six cells to a page, inside the margins, none over another; each picture
     // has the window's proportions and its description lies below it.
     void PageLayout() {
-        QCOMPARE(AtlasPageCount(1), 2);
-        QCOMPARE(AtlasPageCount(6), 2);
-        QCOMPARE(AtlasPageCount(7), 3);
-        QCOMPARE(AtlasPageCount(21), 5);
-        QCOMPARE(AtlasPageCount(166), 29);
+        QCOMPARE(AtlasFigurePageCount(1), 1);
+        QCOMPARE(AtlasFigurePageCount(6), 1);
+        QCOMPARE(AtlasFigurePageCount(7), 2);
+        QCOMPARE(AtlasFigurePageCount(21), 4);
+        QCOMPARE(AtlasFigurePageCount(166), 28);
         const QRectF page(0, 0, kAtlasPageWidthMm, kAtlasPageHeightMm);
         const QRectF printable = page.adjusted(10, 10, -10, -15);
         const QSizeF design = OpeningPictureSize();
@@ -220,9 +262,11 @@ private slots:
             const QRectF cell = AtlasCellMm(slot);
             const QRectF picture = AtlasPictureMm(slot);
             const QRectF text = AtlasDescriptionMm(slot);
+            const QRectF rules = AtlasRuleLineMm(slot);
             QVERIFY(printable.contains(cell));
-            QVERIFY(cell.contains(picture) && cell.contains(text));
+            QVERIFY(cell.contains(picture) && cell.contains(text) && cell.contains(rules));
             QVERIFY(text.top() > picture.bottom() && text.height() > 20);
+            QVERIFY(rules.top() >= text.bottom() && rules.height() >= 3);
             QVERIFY(picture.width() > 80);
             QCOMPARE(qRound(1000 * picture.width() / picture.height()),
                      qRound(1000 * design.width() / design.height()));
@@ -276,22 +320,42 @@ private slots:
         }
     }
 
-    // The output file: refused when it exists unless forced, and written whole
-    // or not at all.
+    // The output file, whatever is written: refused when it exists unless
+    // forced, and written whole or not at all.
+    void OutputFile_data() {
+        QTest::addColumn<bool>("exam");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("atlas, pdf") << false << int(AtlasFormat::kPdf) << QByteArray("%PDF-");
+        QTest::newRow("atlas, text") << false << int(AtlasFormat::kText)
+                                     << QByteArray("Lumora \xe2\x80\x94 study atlas\n");
+        QTest::newRow("exam, pdf") << true << int(AtlasFormat::kPdf) << QByteArray("%PDF-");
+        QTest::newRow("exam, text") << true << int(AtlasFormat::kText)
+                                    << QByteArray("Lumora \xe2\x80\x94 examination\n");
+    }
     void OutputFile() {
+        QFETCH(bool, exam);
+        QFETCH(int, format);
+        QFETCH(QByteArray, starts);
         QTemporaryDir dir;
         AtlasOptions options;
-        options.figures = {1, 155};
-        options.output = dir.filePath(QStringLiteral("atlas.pdf"));
+        options.exam = exam;
+        options.format = AtlasFormat(format);
+        options.seed = 7;
+        if (!exam) {
+            options.figures = {1, 155};
+        }
+        options.output = dir.filePath(QStringLiteral("out"));
         QString message;
         QCOMPARE(WriteAtlasFile(options, message), kAtlasExitOk);
         QFile written(options.output);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.read(5) == "%PDF-");
+        QCOMPARE(written.read(starts.size()), starts);
         written.close();
         const QByteArray first = Digest(options.output);
 
-        options.figures = {2};
+        options.figures = exam ? std::vector<int>{} : std::vector<int>{2};
+        options.seed = 8;
         QCOMPARE(WriteAtlasFile(options, message), kAtlasExitUsage);
         QVERIFY2(message.contains(QStringLiteral("--force")), qPrintable(message));
         QCOMPARE(Digest(options.output), first);
@@ -300,10 +364,28 @@ private slots:
         QCOMPARE(WriteAtlasFile(options, message), kAtlasExitOk);
         QVERIFY(Digest(options.output) != first);
 
-        options.output = dir.filePath(QStringLiteral("missing/atlas.pdf"));
+        options.output = dir.filePath(QStringLiteral("missing/out"));
         QCOMPARE(WriteAtlasFile(options, message), kAtlasExitWriteFailed);
         QVERIFY2(message.contains(QStringLiteral("cannot write")), qPrintable(message));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("atlas.pdf")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out")});
+    }
+
+    // Papers asked for without a seed get one, and the message names it.
+    void ChosenSeed() {
+        QTemporaryDir dir;
+        AtlasOptions options;
+        options.exam = true;
+        options.format = AtlasFormat::kText;
+        options.output = dir.filePath(QStringLiteral("exam.txt"));
+        QString message;
+        QCOMPARE(WriteAtlasFile(options, message), kAtlasExitOk);
+        const QRegularExpression seed(QStringLiteral("seed (\\d+)"));
+        const QRegularExpressionMatch match = seed.match(message);
+        QVERIFY2(match.hasMatch(), qPrintable(message));
+        QFile file(options.output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll())
+                    .contains(QStringLiteral("Seed %1, variant 1 of 1").arg(match.captured(1))));
     }
 };
 

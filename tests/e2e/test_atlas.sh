@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # lumora-atlas as a user runs it: the PDF it writes (pages, texts, a light of
-# the right colour at the right place on the printed page) and its refusals
-# with exit code 2. The program is $LUMORA_ATLAS, or lumora-atlas beside the
+# the right colour at the right place on the printed page), examination papers
+# and the text edition, and its refusals with exit code 2 that write nothing. The program is $LUMORA_ATLAS, or lumora-atlas beside the
 # trainer given in $1.
 set -euo pipefail
 ATLAS="${LUMORA_ATLAS:-$(dirname "$1")/lumora-atlas}"
@@ -30,40 +30,51 @@ expect_refusal() {
     grep -qF -- "$text" "$T/err" || fail "'$*' did not say '$text': $(cat "$T/err")"
 }
 
-# --help.
+# --help and --version.
 "$ATLAS" --help >help.txt
-grep -q -- "--figures" help.txt || fail "no --figures in the help"
-
-# The default atlas: every figure, in English, into lumora-atlas.pdf.
-"$ATLAS" >/dev/null
-[[ "$(pages lumora-atlas.pdf)" == 29 ]] || fail "the full atlas has $(pages lumora-atlas.pdf) pages, not 29"
-pdfinfo lumora-atlas.pdf | grep -q "A4" || fail "the pages are not A4"
-
-# Figures 1 to 20 and 155 in both languages: the title page and four pages.
-"$ATLAS" --lang both --figures 1-20,155 --output both.pdf >/dev/null
-[[ "$(pages both.pdf)" == 5 ]] || fail "1-20,155 gave $(pages both.pdf) pages, not 5"
-text both.pdf 2 2 >page2.txt
-for words in "Fig. 1 / Рис. 1" "A power-driven vessel underway. Bow view." \
-    "Судно с механическим двигателем на ходу. Вид с носа."; do
-    grep -qF "$words" page2.txt || fail "page 2 lacks '$words'"
+for option in --lang --figures --exam --seed --variants --format --output --force --help --version; do
+    grep -q -- "$option" help.txt || fail "no $option in the help"
 done
-tr -d ' ' <page2.txt | grep -qF "2/5" || fail "page 2 is not numbered 2 / 5"
-text both.pdf 5 5 >page5.txt
-grep -qF "Fig. 155" page5.txt || fail "the last page lacks figure 155"
+[[ "$("$ATLAS" --version)" =~ ^lumora-atlas\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$("$ATLAS" --version)'"
+
+# The default atlas: every figure, in English, into lumora-atlas.pdf: the
+# title, the contents, 28 pages of figures and the index, as the program says.
+said="$("$ATLAS")"
+n="$(pages lumora-atlas.pdf)"
+[[ "$said" == "lumora-atlas.pdf: 166 figures on $n pages" ]] || fail "the atlas said '$said' of $n pages"
+((n > 30)) || fail "the full atlas has only $n pages"
+pdfinfo lumora-atlas.pdf | grep -q "A4" || fail "the pages are not A4"
+text lumora-atlas.pdf 2 2 | grep -qF "Rule 24 — Towing and pushing" || fail "no rules in the contents"
+text lumora-atlas.pdf 31 "$n" >index.txt
+grep -qF "Index" index.txt || fail "no index after the figures"
+grep -qF "white over white; green and red 1 (3)" index.txt || fail "figure 1 is not in the index with its page"
+
+# Figures 1 to 20 and 155 in both languages: the title page, the contents,
+# four pages of figures, the index.
+"$ATLAS" --lang both --figures 1-20,155 --output both.pdf >/dev/null
+n="$(pages both.pdf)"
+text both.pdf 3 3 >page3.txt
+for words in "Fig. 1 / Рис. 1" "A power-driven vessel underway. Bow view." "Rule 23(a)" "Правило 23(a)" \
+    "Судно с механическим двигателем на ходу. Вид с носа."; do
+    grep -qF "$words" page3.txt || fail "page 3 lacks '$words'"
+done
+tr -d ' ' <page3.txt | grep -qF "3/$n" || fail "page 3 is not numbered 3 / $n"
+text both.pdf 6 6 | grep -qF "Fig. 155" || fail "page 6 lacks figure 155"
+text both.pdf 7 "$n" | grep -qF "Указатель" || fail "no Russian index"
 
 # Russian only; a flashing lamp is marked.
 "$ATLAS" --lang ru --figures 137 -o ru.pdf >/dev/null
-text ru.pdf 1 2 >ru.txt
+text ru.pdf 1 3 >ru.txt
 grep -qF "Рис. 137" ru.txt || fail "no 'Рис. 137' in the Russian atlas"
 grep -qF "проблесковый" ru.txt || fail "the flashing lamps of 137 are not marked"
 ! grep -qF "Fig." ru.txt || fail "English text in the Russian atlas"
 
-# The printed picture of figure 1, the top left figure of page 2. Its picture
+# The printed picture of figure 1, the top left figure of page 3. Its picture
 # spans 85 mm from 15 mm from the left edge and 28.53 mm from 22 mm from the
 # top, for x -49..49 and y 50..0 of the trainer's scale: the red side light
 # (5, 19) lies at 61.84 mm, 39.69 mm; the green one (-5, 19) at 53.16 mm.
 dpi=150
-pdftoppm -r "$dpi" -f 2 -l 2 -png both.pdf page
+pdftoppm -r "$dpi" -f 3 -l 3 -png both.pdf page
 page_png="$(ls page*.png | head -n1)"
 # colour_near PNG X_MM Y_MM: the most saturated pixel colour within 0.6 mm.
 colour_near() {
@@ -82,6 +93,41 @@ read -r r g b <<<"$(colour_near "$page_png" 53.16 39.69)"
 read -r r g b <<<"$(colour_near "$page_png" 57.5 39.69)"
 ((r < 80 && g < 80 && b < 120)) || fail "something at the middle of figure 1: $r $g $b"
 
+# Examination papers. The same seed gives the same text byte for byte; each
+# paper has 25 questions and a key of 25 lines.
+"$ATLAS" --exam --seed 31 --variants 3 --format text -o a.txt >/dev/null
+"$ATLAS" --exam --seed 31 --variants 3 --format text -o b.txt >/dev/null
+cmp -s a.txt b.txt || fail "the same seed gave two different texts"
+(($(grep -c '^Question [0-9]*$' a.txt) == 75)) || fail "three papers do not have 75 questions"
+(($(grep -c '^Key$' a.txt) == 3)) || fail "three papers do not have three keys"
+(($(grep -cE '^[0-9]+\. [A-E] — Figure [0-9]+$' a.txt) == 75)) || fail "the keys do not have 75 lines"
+[[ "$(grep -A25 '^Key$' a.txt | sort | uniq -d | grep -c .)" -lt 25 ]] || fail "the three keys are the same"
+"$ATLAS" --exam --seed 32 --format text -o c.txt >/dev/null
+! cmp -s <(sed -n '/^Question 1$/,$p' a.txt | head -200) <(sed -n '/^Question 1$/,$p' c.txt | head -200) ||
+    fail "seeds 31 and 32 gave the same paper"
+"$ATLAS" --exam --lang ru --seed 31 --format text -o ru-exam.txt >/dev/null
+grep -q '^Вопрос 25$' ru-exam.txt && grep -q '^Ключ$' ru-exam.txt && grep -qE '^1\. [A-E] — Рисунок [0-9]+$' ru-exam.txt ||
+    fail "the Russian paper is not in Russian"
+said="$("$ATLAS" --exam --variants 2 -o exam.pdf)"
+[[ "$said" =~ seed\ ([0-9]+) ]] || fail "no seed chosen and printed: '$said'"
+seed="${BASH_REMATCH[1]}"
+n="$(pages exam.pdf)"
+((n % 2 == 0)) || fail "two papers on $n pages"
+text exam.pdf 1 1 | grep -qF "Name:" || fail "no name line on the first page"
+text exam.pdf 1 1 | grep -qF "variant 1 of 2" || fail "no variant in the footer"
+text exam.pdf "$((n / 2))" "$((n / 2))" | grep -qF "Key" || fail "the first key is not on its last page"
+text exam.pdf "$((n / 2))" "$((n / 2))" | grep -q "Question" && fail "a question on the key's page"
+text exam.pdf "$n" "$n" | grep -qF "Seed $seed, variant 2 of 2" || fail "the last footer lacks the chosen seed $seed"
+
+# Refusals: exit code 2 and a one-line message, nothing written.
+for bad in "--exam --variants 0" "--exam --variants 101" "--exam --seed 12x" "--exam --seed -3" \
+    "--exam --figures 1-5" "--format docx" "--exam --format rtf"; do
+    # shellcheck disable=SC2086
+    expect_refusal 2 "lumora-atlas:" $bad --output refused.out
+    (($(wc -l <"$T/err") == 1)) || fail "'$bad' said more than one line: $(cat "$T/err")"
+    [[ ! -e refused.out ]] || fail "'$bad' wrote a file"
+done
+
 # Refusals: exit code 2 and a message; an existing file stays as it was.
 expect_refusal 2 "--figures" --figures 1-
 expect_refusal 2 "--figures" --figures 20-1
@@ -92,6 +138,17 @@ before="$(sha256sum both.pdf)"
 expect_refusal 2 "use --force" --figures 3 --output both.pdf
 [[ "$(sha256sum both.pdf)" == "$before" ]] || fail "an existing output was changed without --force"
 "$ATLAS" --figures 3 --output both.pdf --force >/dev/null
-[[ "$(pages both.pdf)" == 2 ]] || fail "--force did not replace the output"
+text both.pdf 3 3 | grep -qF "Fig. 3" && ! text both.pdf 3 3 | grep -qF "Рис." || fail "--force did not replace the output"
 expect_refusal 1 "cannot write" --figures 3 --output "$T/no/such/folder/atlas.pdf"
+# An output that is a folder, even with --force: exit 1 and nothing left behind.
+mkdir folder
+before="$(ls -A)"
+expect_refusal 1 "cannot write" --exam --format text --force --output folder
+[[ "$(ls -A)" == "$before" && -z "$(ls -A folder)" ]] || fail "a failed write left a file behind"
+# A folder that cannot be written (not for root): exit 1 and nothing left behind.
+if ((EUID != 0)); then
+    mkdir locked && chmod 555 locked
+    expect_refusal 1 "cannot write" --exam --format text --output locked/exam.txt
+    [[ -z "$(ls -A locked)" ]] || fail "a partial file was left in a folder that cannot be written"
+fi
 echo "PASS"
