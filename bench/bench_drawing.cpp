@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "MedianTime.h"
 #include "content/Figures.h"
 #include "qt/CanvasSurface.h"
 #include "scene/Scene.h"
@@ -18,24 +19,6 @@
 using namespace lumora;
 
 namespace {
-
-// Median time of `runs` calls of `work`, in milliseconds; `prepare` runs
-// before each call, untimed.
-double MedianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {}) {
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        if (prepare) {
-            prepare();
-        }
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<size_t>(runs / 2)];
-}
 
 // The scene's window, reduced to the canvas; the wait does nothing.
 class CanvasView : public SceneView {
