@@ -49,6 +49,8 @@ constexpr double kPageHeadingPoints = 16;
 constexpr double kListPoints = 9.5;
 constexpr double kEntryGap = 2.2;
 constexpr double kPageColumnWidth = 30;  // the page numbers at the right of the contents
+constexpr double kIndexColumnGap = 8;    // the index runs in two columns
+constexpr double kIndexColumnWidth = (kContentWidth - kIndexColumnGap) / 2;
 
 // The atlas's mark of a flashing lamp: a small lit lamp in a ring.
 void DrawLampMark(QPainter& painter, QPointF centre, double radius) {
@@ -207,7 +209,8 @@ struct AtlasPlan {
         const IndexGroup* group = nullptr;  // null for the heading of a part
         bool day = false;
         int page = 0;
-        double top = 0;  // millimetres
+        double left = 0;  // millimetres
+        double top = 0;
     };
     std::vector<IndexGroup> index;
     std::vector<IndexEntry> entries;
@@ -243,12 +246,12 @@ QString IndexNote(AtlasLanguages languages) {
 double IndexEntryHeight(const QPainter& painter, const AtlasPlan& plan, const AtlasPlan::IndexEntry& entry,
                         AtlasLanguages languages) {
     if (entry.group == nullptr) {
-        return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kContentWidth) + kEntryGap;
+        return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kIndexColumnWidth) + kEntryGap;
     }
     return TextHeightMm(painter, IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true),
-                        kContentWidth) +
+                        kIndexColumnWidth) +
            TextHeightMm(painter, IndexGroupFigures(*entry.group, plan), TextFont(kListPoints),
-                        kContentWidth) +
+                        kIndexColumnWidth) +
            kEntryGap;
 }
 
@@ -265,14 +268,21 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
         kPageHeadingTop + 12 +
         TextHeightMm(painter, IndexNote(options.languages), TextFont(kListPoints), kContentWidth) + kEntryGap;
     int page = plan.first_index_page;
+    double page_top = first_top;  // where the columns of this page begin
     double top = first_top;
+    int column = 0;
     auto place = [&](AtlasPlan::IndexEntry entry) {
         const double height = IndexEntryHeight(painter, plan, entry, options.languages);
-        if (top + height > kContentBottom && top > kMarginTop) {
-            ++page;
-            top = kMarginTop;
+        if (top + height > kContentBottom && top > page_top) {
+            if (++column == 2) {
+                column = 0;
+                ++page;
+                page_top = kMarginTop;
+            }
+            top = page_top;
         }
         entry.page = page;
+        entry.left = kMarginLeft + column * (kIndexColumnWidth + kIndexColumnGap);
         entry.top = top;
         top += height;
         plan.entries.push_back(entry);
@@ -372,16 +382,16 @@ void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& o
             }
         }
         if (entry.group == nullptr) {
-            DrawParagraph(painter, kMarginLeft, entry.top, kContentWidth,
+            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
                           InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
                                       IndexPartHeading(entry.day, Language::kRussian)),
                           TextFont(12, true), kTitleBlue);
             continue;
         }
         const double height =
-            DrawParagraph(painter, kMarginLeft, entry.top, kContentWidth,
+            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
                           IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true), kInk);
-        DrawParagraph(painter, kMarginLeft, entry.top + height, kContentWidth,
+        DrawParagraph(painter, entry.left, entry.top + height, kIndexColumnWidth,
                       IndexGroupFigures(*entry.group, plan), TextFont(kListPoints), kInk);
     }
 }
