@@ -106,8 +106,9 @@ cmp -s a.txt b.txt || fail "the same seed gave two different texts"
 ! cmp -s <(sed -n '/^Question 1$/,$p' a.txt | head -200) <(sed -n '/^Question 1$/,$p' c.txt | head -200) ||
     fail "seeds 31 and 32 gave the same paper"
 "$ATLAS" --exam --lang ru --seed 31 --format text -o ru-exam.txt >/dev/null
-grep -q '^Вопрос 25$' ru-exam.txt && grep -q '^Ключ$' ru-exam.txt && grep -qE '^1\. [A-E] — Рисунок [0-9]+$' ru-exam.txt ||
-    fail "the Russian paper is not in Russian"
+for line in '^Вопрос 25$' '^Ключ$' '^1\. [A-E] — Рисунок [0-9]+$'; do
+    grep -qE "$line" ru-exam.txt || fail "the Russian paper has no line like $line"
+done
 said="$("$ATLAS" --exam --variants 2 -o exam.pdf)"
 [[ "$said" =~ seed\ ([0-9]+) ]] || fail "no seed chosen and printed: '$said'"
 seed="${BASH_REMATCH[1]}"
@@ -138,7 +139,9 @@ before="$(sha256sum both.pdf)"
 expect_refusal 2 "use --force" --figures 3 --output both.pdf
 [[ "$(sha256sum both.pdf)" == "$before" ]] || fail "an existing output was changed without --force"
 "$ATLAS" --figures 3 --output both.pdf --force >/dev/null
-text both.pdf 3 3 | grep -qF "Fig. 3" && ! text both.pdf 3 3 | grep -qF "Рис." || fail "--force did not replace the output"
+text both.pdf 3 3 >forced.txt
+grep -qF "Fig. 3" forced.txt || fail "--force did not replace the output"
+! grep -qF "Рис." forced.txt || fail "--force left the Russian atlas in place"
 expect_refusal 1 "cannot write" --figures 3 --output "$T/no/such/folder/atlas.pdf"
 # An output that is a folder, even with --force: exit 1 and nothing left behind.
 mkdir folder

@@ -75,10 +75,10 @@ void DrawQuestion(QPainter& painter, const PaperQuestion& question, int number, 
                   TextFont(10, true), kInk);
     const QSizeF opening = OpeningPictureSize();
     const double body_top = top + kQuestionHeadingHeight;
-    DrawFigurePicture(
-        painter,
-        Dots(QRectF(kMarginLeft, body_top, kPictureWidth, kPictureWidth * opening.height() / opening.width())),
-        question.figure);
+    DrawFigurePicture(painter,
+                      Dots(QRectF(kMarginLeft, body_top, kPictureWidth,
+                                  kPictureWidth * opening.height() / opening.width())),
+                      question.figure);
     const double left = kMarginLeft + kPictureWidth + kAnswerGap;
     const double width = kContentWidth - kPictureWidth - kAnswerGap;
     const double height = (QuestionHeight(languages) - kQuestionHeadingHeight - 2) / kAnswerCount;
