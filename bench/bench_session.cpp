@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (trainer.State().CurFigure != last_figure && trainer.Depth() == 0) {
+        if (trainer.State().CurFigure != last_figure && trainer.Gate().Depth() == 0) {
             last_figure = trainer.State().CurFigure;
             ++shown;
             last_change = clock.elapsed();

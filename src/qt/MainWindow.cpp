@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
 #include <QInputDialog>
@@ -18,6 +17,7 @@
 #include <cmath>
 
 #include "qt/PictureArea.h"
+#include "qt/Tone.h"
 #include "qt/TonePlayer.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
@@ -43,6 +43,8 @@ QColor LabelQColor(LabelColour colour) {
     }
     return QColor(0, 0, 0);
 }
+
+constexpr qint64 kTickMs = 250;
 
 // Message box lines are broken by CR LF or by CR alone.
 QString DisplayLines(QString text) {
@@ -96,7 +98,8 @@ private:
     CanvasSurface& canvas_;
 };
 
-MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWidget* parent)
+    : QMainWindow(parent), clock_(clock) {
     InitResources();
     setObjectName(QStringLiteral("Fm"));
     setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
@@ -104,14 +107,10 @@ MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) :
     BuildMenus();
     BuildControls();
     surface_ = std::make_unique<UpdatingSurface>(*picture_);
-    trainer_ = std::make_unique<Trainer>(*this, random, std::move(settings_file));
+    trainer_ = std::make_unique<Trainer>(*this, *this, random, std::move(settings_file));
 
     // Timer1 ticks every 250 ms from start-up to the end.
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(250);
-    connect(timer_, &QTimer::timeout, this, [this] { trainer_->Tick(); });
-    timer_->start();
+    tick_ = clock_.Every(kTickMs, [this] { trainer_->Tick(); });
 
     // The opening size of the client area, the window centred on its screen.
     const QSize client = OpeningClientSize();
@@ -125,7 +124,7 @@ MainWindow::MainWindow(Random& random, QString settings_file, QWidget* parent) :
 
 MainWindow::~MainWindow() {
     closing_ = true;
-    timer_->stop();
+    tick_.reset();
 }
 
 QSize MainWindow::OpeningClientSize() const {
@@ -314,7 +313,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-// View
+// Screen
 
 DrawingSurface& MainWindow::Surface() {
     return *surface_;
@@ -325,33 +324,6 @@ void MainWindow::ShowPicture(Picture background) {
     picture_->setProperty("picture", background == Picture::kNight ? "night" : "day");
     picture_->Canvas().PaintBackground(background);
     picture_->update();
-}
-
-void MainWindow::Delay(double seconds) {
-    // Sleeps in the event loop until the time has passed on a monotonic clock;
-    // events are handled all along, the trainer decides what they may do.
-    if (closing_) {
-        return;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
-    // The waits let a repaint reach the screen. Before the window is on the
-    // screen at all (start-up, and the first resize, which Qt delivers before
-    // the window is mapped) there is nothing to wait for.
-    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
-        wanted_ms = 0;
-    }
-    QCoreApplication::processEvents();
-    while (!closing_ && clock.elapsed() < wanted_ms) {
-        QEventLoop loop;
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-        wake.start(static_cast<int>(wanted_ms - clock.elapsed()));
-        loop.exec();
-    }
 }
 
 void MainWindow::PlaceControls(const ControlLayout& layout) {
@@ -393,16 +365,10 @@ void MainWindow::SetLabelText(int index, const QString& text) {
     }
 }
 
-QString MainWindow::LabelText(int index) const {
-    const QLabel* label = Label(index);
-    return label ? label->text() : QString();
-}
-
 void MainWindow::SetLabelColour(int index, LabelColour colour) {
     if (index < 0 || index >= kLabelCount) {
         return;
     }
-    label_colours_[index] = colour;
     if (QLabel* label = Label(index)) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, LabelQColor(colour));
@@ -410,12 +376,7 @@ void MainWindow::SetLabelColour(int index, LabelColour colour) {
     }
 }
 
-LabelColour MainWindow::GetLabelColour(int index) const {
-    return index >= 0 && index < kLabelCount ? label_colours_[index] : LabelColour::kBlack;
-}
-
 void MainWindow::SetLabelPointer(LabelPointer pointer) {
-    pointer_ = pointer;
     for (QLabel* label : labels_) {
         label->setCursor(pointer == LabelPointer::kNoDrop ? Qt::ForbiddenCursor : Qt::ArrowCursor);
     }
@@ -446,9 +407,35 @@ void MainWindow::SetMenuChecked(MenuItem item, bool checked) {
     }
 }
 
+// Interaction
+
+void MainWindow::Delay(double seconds) {
+    // Sleeps in a nested event loop until the time has passed on the clock;
+    // events are handled all along, the trainer's gate decides what they may do.
+    if (closing_) {
+        return;
+    }
+    qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
+    // The waits let a repaint reach the screen. Before the window is on the
+    // screen at all (start-up, and the first resize, which Qt delivers before
+    // the window is mapped) there is nothing to wait for.
+    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        wanted_ms = 0;
+    }
+    const qint64 deadline = clock_.NowMs() + wanted_ms;
+    QCoreApplication::processEvents();
+    while (!closing_ && clock_.NowMs() < deadline) {
+        QEventLoop loop;
+        const auto wake = clock_.After(deadline - clock_.NowMs(), [&loop] { loop.quit(); });
+        loop.exec();
+    }
+}
+
 void MainWindow::Beep() {
+    // The tone plays on its own; the beep lasts its 40 ms, waited like any wait.
     if (!closing_) {
         tone_->Play();
+        Delay(kSignalDurationMs / 1000.0);
     }
 }
 
@@ -483,7 +470,7 @@ QString MainWindow::InputBox(const QString& prompt, const QString& title) {
 
 void MainWindow::Quit() {
     closing_ = true;
-    timer_->stop();
+    tick_.reset();
     hide();
     QCoreApplication::exit(0);
 }

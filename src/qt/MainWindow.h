@@ -1,21 +1,23 @@
 // Fm, the main window: menus, the picture area, the five labels T(0)..T(4),
-// the status bar SB and the timer Timer1. It implements the View that the
-// trainer's steps talk to and turns Qt's events into the trainer's calls.
+// the status bar SB and the 250 ms tick. It is the Screen the trainer's steps
+// write to and the Interaction they wait with, and it turns Qt's events into
+// the trainer's calls.
 #pragma once
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "qt/Clock.h"
+#include "trainer/Interaction.h"
 #include "trainer/Random.h"
+#include "trainer/Screen.h"
 #include "trainer/Trainer.h"
-#include "trainer/View.h"
 
 class QAction;
 class QMenu;
@@ -26,10 +28,12 @@ namespace lumora {
 class PictureArea;
 class TonePlayer;
 
-class MainWindow final : public QMainWindow, public View {
+class MainWindow final : public QMainWindow, public Screen, public Interaction {
     Q_OBJECT
 public:
-    MainWindow(Random& random, QString settings_file, QWidget* parent = nullptr);
+    // The waits and the tick take their time from `clock`.
+    MainWindow(Random& random, QString settings_file, Clock& clock = SystemClock(),
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up steps that run before the window is first shown.
@@ -40,27 +44,26 @@ public:
     const QImage& CanvasImage() const;
     QLabel* Label(int index) const;
     QAction* Action(MenuItem item) const;
-    QTimer* Timer() const { return timer_; }
     QStatusBar* StatusBar() const { return status_bar_; }
 
     // Tests answer the dialogs through these instead of a real modal box.
     std::function<void(const QString& text, const QString& title, BoxIcon icon)> message_box_hook;
     std::function<QString(const QString& prompt, const QString& title)> input_box_hook;
 
-    // View
+    // Screen
     DrawingSurface& Surface() override;
     void ShowPicture(Picture background) override;
-    void Delay(double seconds) override;
     void PlaceControls(const ControlLayout& layout) override;
     void SetLabelText(int index, const QString& text) override;
-    QString LabelText(int index) const override;
     void SetLabelColour(int index, LabelColour colour) override;
-    LabelColour GetLabelColour(int index) const override;
     void SetLabelPointer(LabelPointer pointer) override;
     void SetPanelText(int panel, const QString& text) override;
     void SetCaption(const QString& caption) override;
     void SetMenuCaption(MenuItem item, const QString& caption) override;
     void SetMenuChecked(MenuItem item, bool checked) override;
+
+    // Interaction
+    void Delay(double seconds) override;
     void Beep() override;
     void MessageBox(const QString& text, const QString& title, BoxIcon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
@@ -83,13 +86,12 @@ private:
     QWidget* client_ = nullptr;
     PictureArea* picture_ = nullptr;
     std::vector<QLabel*> labels_;
-    std::array<LabelColour, kLabelCount> label_colours_{};
-    LabelPointer pointer_ = LabelPointer::kNoDrop;
     QStatusBar* status_bar_ = nullptr;
     std::array<QLabel*, 2> panels_{};
     std::map<MenuItem, QAction*> actions_;
     std::map<MenuItem, QMenu*> menus_;
-    QTimer* timer_ = nullptr;
+    Clock& clock_;
+    std::unique_ptr<Clock::Alarm> tick_;  // Timer1, every 250 ms
     std::unique_ptr<UpdatingSurface> surface_;
     std::unique_ptr<TonePlayer> tone_;
     std::unique_ptr<Trainer> trainer_;

@@ -35,7 +35,6 @@ public:
     void SetScale(const UserScale& scale) { scale_ = scale; }
     const UserScale& Scale() const { return scale_; }
     void SetOffset(QPointF offset) { offset_ = offset; }
-    QPointF Offset() const { return offset_; }
 
     // The user point (x, y) in the painter's coordinates.
     QPointF Map(double x, double y) const { return scale_.ToPixels(x, y) - offset_; }
@@ -43,7 +42,6 @@ public:
     Rgb FillColour() const { return fill_colour_; }
     Rgb ForeColour() const { return fore_colour_; }
     int PenWidth() const { return pen_width_; }
-    QPointF TextPosition() const { return text_position_; }
     const QFont& Font() const { return font_; }
 
     void SetFillColour(Rgb colour) override { fill_colour_ = colour; }

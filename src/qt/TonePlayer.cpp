@@ -2,7 +2,6 @@
 #include "qt/TonePlayer.h"
 
 #include <QAudioSink>
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QThread>
@@ -31,9 +30,29 @@ constexpr qint64 kSettleMs = 100;
 
 }  // namespace
 
-TonePlayer::TonePlayer(QObject* parent) : QObject(parent) {}
+TonePlayer::TonePlayer(QObject* parent) : QObject(parent) {
+    // The sink turns idle as soon as it has handed the samples to the sound
+    // server, well before they are heard, and stopping it drops whatever the
+    // server has not played yet. So the sink stays open until it counts the
+    // whole tone processed, and kTailMs longer for the server's own buffer.
+    progress_.setInterval(kProgressPollMs);
+    connect(&progress_, &QTimer::timeout, this, [this] {
+        if (sink_ && sink_->processedUSecs() >= tone_usecs_) {
+            progress_.stop();
+            tail_.start();
+        }
+    });
+    tail_.setSingleShot(true);
+    tail_.setInterval(kTailMs);
+    connect(&tail_, &QTimer::timeout, this, &TonePlayer::Finish);
+    safety_.setSingleShot(true);
+    safety_.setInterval(kSafetyMs);
+    connect(&safety_, &QTimer::timeout, this, &TonePlayer::Finish);
+}
 
 TonePlayer::~TonePlayer() {
+    playing_ = false;
+    queued_ = false;
     sink_.reset();
     // Qt 6.4 disconnects from PulseAudio at exit without holding the lock of
     // its connection thread, which may still be handling the server's replies
@@ -84,64 +103,48 @@ bool TonePlayer::PrepareSink() {
     return true;
 }
 
-bool TonePlayer::PlayOnSink() {
+bool TonePlayer::StartOnSink() {
     buffer_.close();
     buffer_.setData(samples_);
     buffer_.open(QIODevice::ReadOnly);
-
-    // The sink turns idle as soon as it has handed the samples to the sound
-    // server, well before they are heard, and stopping it drops whatever the
-    // server has not played yet. So the sink stays open until it counts the
-    // whole tone processed, and kTailMs longer for the server's own buffer.
-    QEventLoop loop;
-    QTimer tail;
-    tail.setSingleShot(true);
-    tail.setInterval(kTailMs);
-    connect(&tail, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer progress;
-    progress.setInterval(kProgressPollMs);
-    connect(&progress, &QTimer::timeout, &loop, [&] {
-        if (sink_->processedUSecs() >= tone_usecs_) {
-            progress.stop();
-            tail.start();
-        }
-    });
-    QTimer safety;
-    safety.setSingleShot(true);
-    safety.setInterval(kSafetyMs);
-    connect(&safety, &QTimer::timeout, &loop, &QEventLoop::quit);
     // The server going away stops the sink.
-    connect(sink_.get(), &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
-        if (state == QAudio::StoppedState) {
-            loop.quit();
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && playing_) {
+            Finish();
         }
     });
-
     sink_->start(&buffer_);
-    bool ok = sink_->state() != QAudio::StoppedState && sink_->error() == QAudio::NoError;
-    if (ok) {
-        progress.start();
-        safety.start();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        // Running out of samples is how every tone ends; anything else that
-        // stopped the sink is a failure of the output.
-        ok = sink_->state() != QAudio::StoppedState &&
-             (sink_->error() == QAudio::NoError || sink_->error() == QAudio::UnderrunError);
+    if (sink_->state() == QAudio::StoppedState || sink_->error() != QAudio::NoError) {
+        return false;
     }
-    disconnect(sink_.get(), &QAudioSink::stateChanged, &loop, nullptr);
-    sink_->stop();
-    stream_closed_.start();
-    buffer_.close();
-    return ok;
+    progress_.start();
+    safety_.start();
+    return true;
 }
 
-void TonePlayer::Wait(int ms) {
-    if (ms <= 0) {
-        return;
+void TonePlayer::Finish() {
+    progress_.stop();
+    tail_.stop();
+    safety_.stop();
+    if (sink_) {
+        // Running out of samples is how every tone ends; anything else that
+        // stopped the sink is a failure of the output.
+        const bool ok = sink_->state() != QAudio::StoppedState &&
+                        (sink_->error() == QAudio::NoError || sink_->error() == QAudio::UnderrunError);
+        disconnect(sink_.get(), &QAudioSink::stateChanged, this, nullptr);
+        sink_->stop();
+        stream_closed_.start();
+        if (!ok) {
+            // The sink stays: its next start finds out whether sound is back.
+            NoteFailure("the audio output failed");
+        }
     }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    buffer_.close();
+    playing_ = false;
+    if (queued_) {
+        queued_ = false;
+        Play();
+    }
 }
 
 void TonePlayer::NoteFailure(const char* what) {
@@ -152,24 +155,18 @@ void TonePlayer::NoteFailure(const char* what) {
 }
 
 void TonePlayer::Play() {
-    // A beep asked for while one plays would only stack up waits.
     if (playing_) {
+        queued_ = true;
+        return;
+    }
+    if (!PrepareSink()) {
+        NoteFailure("no audio output");
         return;
     }
     playing_ = true;
-    QElapsedTimer elapsed;
-    elapsed.start();
-
-    if (!PrepareSink()) {
-        NoteFailure("no audio output");
-    } else if (!PlayOnSink()) {
-        // The sink stays: its next start finds out whether sound is back.
-        NoteFailure("the audio output failed");
+    if (!StartOnSink()) {
+        Finish();
     }
-
-    // Silent or cut short, a beep still lasts its 40 ms.
-    Wait(kSignalDurationMs - static_cast<int>(elapsed.elapsed()));
-    playing_ = false;
 }
 
 }  // namespace lumora

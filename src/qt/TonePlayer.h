@@ -1,5 +1,5 @@
 // The trainer's beep on the sound device: 850 Hz for 40 ms through the
-// default audio output, waiting until the tone has ended.
+// default audio output. The tone plays on its own; whoever beeps waits.
 #pragma once
 
 #include <QAudioDevice>
@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class QAudioSink;
@@ -20,10 +21,12 @@ public:
     explicit TonePlayer(QObject* parent = nullptr);
     ~TonePlayer() override;
 
-    // Plays 850 Hz for 40 ms and returns when the tone has ended. Window
-    // events other than user input are handled meanwhile. Without a working
-    // sound device it stays silent and still takes the 40 ms.
+    // Starts 850 Hz for 40 ms and returns at once; the tone plays from the
+    // event loop. A tone asked for while one plays follows it (one kept).
+    // Without a working sound device it stays silent.
     void Play();
+    // Whether a tone is still playing or waiting to play.
+    bool Playing() const { return playing_; }
 
     // Whether the system offers an audio output at all.
     bool HasAudioDevice() const;
@@ -31,10 +34,11 @@ public:
 private:
     // Makes sink_ fit the current default output; false when there is none.
     bool PrepareSink();
-    // Plays the tone on sink_ and waits for its end; false when the output failed.
-    bool PlayOnSink();
-    // Waits in a local event loop, user input held back, until `ms` have passed.
-    static void Wait(int ms);
+    // Starts the tone on sink_; false when the output failed at once.
+    bool StartOnSink();
+    // The tone is out (or the output failed): closes the stream and plays
+    // the tone that waits, if any.
+    void Finish();
     // Notes the first failure on the silent-by-default lumora.tone category.
     void NoteFailure(const char* what);
 
@@ -44,7 +48,11 @@ private:
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> sink_;
     QElapsedTimer stream_closed_;  // since the last beep's stream closed
+    QTimer progress_;              // looks at the sink's progress
+    QTimer tail_;                  // the server's own buffer, once the sink is through
+    QTimer safety_;                // the longest a tone may take
     bool playing_ = false;
+    bool queued_ = false;  // a tone asked for while one plays
     bool failure_noted_ = false;
 };
 

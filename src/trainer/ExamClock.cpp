@@ -10,7 +10,7 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kLastMinute = 240;  // after it the minutes start again at 0
 }  // namespace
 
-void ExamClockTick(TrainerState& state, View& view) {
+void ExamClockTick(TrainerState& state, Screen& screen) {
     if (state.mode != Mode::kExamination) {
         return;
     }
@@ -27,7 +27,7 @@ void ExamClockTick(TrainerState& state, View& view) {
         }
     }
     // Written on every tick, also when the text has not changed.
-    view.SetPanelText(1, ClockText(state.ExamMin, state.ExamSec));
+    screen.SetPanelText(1, ClockText(state.ExamMin, state.ExamSec));
 }
 
 QString ClockText(int minutes, int seconds) {

@@ -3,13 +3,13 @@
 
 #include <QString>
 
+#include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
-#include "trainer/View.h"
 
 namespace lumora {
 
 // The clock step of a tick: counts only during an examination.
-void ExamClockTick(TrainerState& state, View& view);
+void ExamClockTick(TrainerState& state, Screen& screen);
 
 // "M : SS", as panel 1 shows the time.
 QString ClockText(int minutes, int seconds);

@@ -16,13 +16,13 @@ constexpr double kResultPause = 0.3;
 }  // namespace
 
 void Examination::Start() {
-    Signal(state_, view_);
-    SetMode(state_, view_, Mode::kExamination);
+    Signal(state_, interaction_);
+    SetMode(state_, screen_, Mode::kExamination);
     state_.ExamMin = 0;
     state_.ExamSec = 0;
     state_.ExamTick = 0;
     state_.RightAnswers = 0;
-    ResetLabels(view_, /*clear_all=*/true);
+    ResetLabels(state_, screen_, /*clear_all=*/true);
     state_.QuestionNo = 1;
     MakeQuestions();
     AskQuestion();
@@ -33,9 +33,9 @@ void Examination::AskQuestion() {
     state_.CurFigure = state_.QuestionFigure[q];
     scene_.DrawFigure(state_.CurFigure);
     state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
-    view_.SetLabelText(state_.AnswerSlot[q], state_.sFigureText);
+    SetLabelText(state_, screen_, state_.AnswerSlot[q], state_.sFigureText);
     FillAnswers();
-    ShowStatus(state_, view_);
+    ShowStatus(state_, screen_);
 }
 
 void Examination::MakeQuestions() {
@@ -65,7 +65,7 @@ void Examination::MakeQuestions() {
 void Examination::FillAnswers() {
     state_.SavedFigure = state_.CurFigure;
     for (int k = 0; k < kLabelCount; ++k) {
-        if (!view_.LabelText(k).isEmpty()) {
+        if (!state_.labels[k].text.isEmpty()) {
             continue;
         }
         for (;;) {
@@ -81,14 +81,14 @@ void Examination::FillAnswers() {
             bool shown = false;
             if (!state_.sFigureText.isEmpty()) {
                 for (int j = 0; j < kLabelCount; ++j) {
-                    if (view_.LabelText(j) == state_.sFigureText) {
+                    if (state_.labels[j].text == state_.sFigureText) {
                         shown = true;
                         break;
                     }
                 }
             }
             if (!shown) {
-                view_.SetLabelText(k, state_.sFigureText);
+                SetLabelText(state_, screen_, k, state_.sFigureText);
                 break;
             }
         }
@@ -104,11 +104,11 @@ void Examination::Answer(int label) {
     const int question_figure = state_.QuestionFigure[question_no];
     const int right_label = state_.AnswerSlot[question_no];
     if (label == right_label) {
-        Signal(state_, view_);
-        if (view_.GetLabelColour(label) != LabelColour::kBlue) {
+        Signal(state_, interaction_);
+        if (state_.labels[label].colour != LabelColour::kBlue) {
             state_.RightAnswers += 1;
         }
-        ResetLabels(view_, /*clear_all=*/true);
+        ResetLabels(state_, screen_, /*clear_all=*/true);
         state_.QuestionNo += 1;
         if (state_.QuestionNo <= kQuestionCount) {
             AskQuestion();
@@ -128,28 +128,28 @@ void Examination::Answer(int label) {
         return state_.mode == Mode::kExamination && state_.QuestionNo == question_no &&
                state_.QuestionFigure[question_no] == question_figure;
     };
-    Signal(state_, view_);
-    view_.Delay(kWrongAnswerPause);
+    Signal(state_, interaction_);
+    interaction_.Delay(kWrongAnswerPause);
     if (!same_question()) {
         return;
     }
-    Signal(state_, view_);
-    view_.Delay(kWrongAnswerPause);
+    Signal(state_, interaction_);
+    interaction_.Delay(kWrongAnswerPause);
     if (!same_question()) {
         return;
     }
-    Signal(state_, view_);
-    view_.SetLabelColour(label, LabelColour::kRed);
-    view_.SetLabelColour(right_label, LabelColour::kBlue);
+    Signal(state_, interaction_);
+    SetLabelColour(state_, screen_, label, LabelColour::kRed);
+    SetLabelColour(state_, screen_, right_label, LabelColour::kBlue);
 }
 
 void Examination::FinishExam() {
     state_.QuestionNo = kQuestionCount;
-    ShowStatus(state_, view_);
-    view_.Delay(kResultPause);
+    ShowStatus(state_, screen_);
+    interaction_.Delay(kResultPause);
     // The time quoted is the time counted up to now, the wait included.
     const QString text = ResultText(state_.RightAnswers, state_.ExamMin, state_.ExamSec, state_.language);
-    view_.MessageBox(text, QStringLiteral(" Lumora"), BoxIcon::kNone);
+    interaction_.MessageBox(text, QStringLiteral(" Lumora"), BoxIcon::kNone);
 
     // The examination has ended and its result is shown in any case. If the
     // wait or the box let another step take the window over (Preview, or a
@@ -166,10 +166,10 @@ void Examination::FinishExam() {
     state_.ExamMin = 0;
     state_.ExamSec = 0;
     state_.ExamTick = 0;
-    SetMode(state_, view_, Mode::kIdle);
-    ResetLabels(view_, /*clear_all=*/true);
+    SetMode(state_, screen_, Mode::kIdle);
+    ResetLabels(state_, screen_, /*clear_all=*/true);
     scene_.DrawTitle(state_.CurFigure, state_.language);
-    ShowStatus(state_, view_);
+    ShowStatus(state_, screen_);
 }
 
 QString ResultText(int right_answers, int minutes, int seconds, Language language) {

@@ -5,16 +5,17 @@
 
 #include "content/Language.h"
 #include "scene/Scene.h"
+#include "trainer/Interaction.h"
 #include "trainer/Random.h"
+#include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
-#include "trainer/View.h"
 
 namespace lumora {
 
 class Examination {
 public:
-    Examination(TrainerState& state, View& view, Scene& scene, Random& random)
-        : state_(state), view_(view), scene_(scene), random_(random) {}
+    Examination(TrainerState& state, Screen& screen, Interaction& interaction, Scene& scene, Random& random)
+        : state_(state), screen_(screen), interaction_(interaction), scene_(scene), random_(random) {}
 
     void Start();            // the Examination menu item
     void Answer(int label);  // a click on label T(label)
@@ -25,7 +26,8 @@ public:
 
 private:
     TrainerState& state_;
-    View& view_;
+    Screen& screen_;
+    Interaction& interaction_;
     Scene& scene_;
     Random& random_;
 };

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "content/Language.h"
-#include "trainer/View.h"
+#include "trainer/Interaction.h"
 
 namespace lumora {
 

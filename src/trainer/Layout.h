@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "trainer/View.h"
+#include "trainer/Screen.h"
 
 namespace lumora {
 

@@ -27,20 +27,20 @@ QString RangeMessage(Language language) {
 }  // namespace
 
 void Preview::Start() {
-    SetMode(state_, view_, Mode::kPreview);
+    SetMode(state_, screen_, Mode::kPreview);
     state_.CurFigure = kNoFigure;
     state_.sFigureText.clear();
-    ResetLabels(view_, /*clear_all=*/true);
+    ResetLabels(state_, screen_, /*clear_all=*/true);
     NextFigure();
 }
 
 void Preview::NextFigure() {
-    Signal(state_, view_);
+    Signal(state_, interaction_);
     if (state_.mode == Mode::kExamination) {
         state_.CurFigure = kNoFigure;  // leaving an examination always shows figure 1
     }
-    ResetLabels(view_, /*clear_all=*/false);
-    SetMode(state_, view_, Mode::kPreview);
+    ResetLabels(state_, screen_, /*clear_all=*/false);
+    SetMode(state_, screen_, Mode::kPreview);
     state_.CurFigure += 1;
     if (state_.CurFigure > kLastFigure) {
         state_.CurFigure = kFirstFigure;
@@ -58,34 +58,35 @@ void Preview::PreviousFigure() {
 
 void Preview::Jump() {
     state_.SavedFigure = state_.CurFigure;
-    const QString text = view_.InputBox(JumpPrompt(state_.language), kJumpTitle);
+    const QString text = interaction_.InputBox(JumpPrompt(state_.language), kJumpTitle);
     if (text.isEmpty()) {
         state_.CurFigure = state_.SavedFigure;
         return;
     }
     const std::optional<int> figure = ParseFigureNumber(text);
     if (!figure) {
-        view_.MessageBox(RangeMessage(state_.language), kJumpTitle, BoxIcon::kNone);
+        interaction_.MessageBox(RangeMessage(state_.language), kJumpTitle, BoxIcon::kNone);
         state_.CurFigure = state_.SavedFigure;
         return;
     }
     // The jump sounds no signal.
     state_.CurFigure = *figure;
-    SetMode(state_, view_, Mode::kPreview);
-    ResetLabels(view_, /*clear_all=*/false);
+    SetMode(state_, screen_, Mode::kPreview);
+    ResetLabels(state_, screen_, /*clear_all=*/false);
     ShowCurrentFigure();
 }
 
 void Preview::PointerOverLabels() {
     // Outside an examination the labels answer no click, and the pointer says so.
-    view_.SetLabelPointer(state_.mode == Mode::kExamination ? LabelPointer::kDefault : LabelPointer::kNoDrop);
+    screen_.SetLabelPointer(state_.mode == Mode::kExamination ? LabelPointer::kDefault
+                                                              : LabelPointer::kNoDrop);
 }
 
 void Preview::ShowCurrentFigure() {
     scene_.DrawFigure(state_.CurFigure);
     state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
-    view_.SetLabelText(0, state_.sFigureText);
-    ShowStatus(state_, view_);
+    SetLabelText(state_, screen_, 0, state_.sFigureText);
+    ShowStatus(state_, screen_);
 }
 
 }  // namespace lumora

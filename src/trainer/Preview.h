@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "scene/Scene.h"
+#include "trainer/Interaction.h"
+#include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
-#include "trainer/View.h"
 
 namespace lumora {
 
 class Preview {
 public:
-    Preview(TrainerState& state, View& view, Scene& scene) : state_(state), view_(view), scene_(scene) {}
+    Preview(TrainerState& state, Screen& screen, Interaction& interaction, Scene& scene)
+        : state_(state), screen_(screen), interaction_(interaction), scene_(scene) {}
 
     void Start();              // the Preview menu item: always figure 1
     void NextFigure();         // a click on the picture, PageDown
@@ -24,7 +26,8 @@ private:
     void ShowCurrentFigure();
 
     TrainerState& state_;
-    View& view_;
+    Screen& screen_;
+    Interaction& interaction_;
     Scene& scene_;
 };
 

@@ -3,17 +3,15 @@
 
 namespace lumora {
 
-namespace {
-
-QString Panel1(const TrainerState& state) {
+QString FigurePanelText(int figure, Language language) {
     const QString prefix =
-        state.language == Language::kRussian ? QStringLiteral("Рис. № ") : QStringLiteral("Fig. N ");
-    return prefix + QString::number(state.CurFigure);
+        language == Language::kRussian ? QStringLiteral("Рис. № ") : QStringLiteral("Fig. N ");
+    return prefix + QString::number(figure);
 }
 
-QString Panel2(const TrainerState& state) {
-    const bool russian = state.language == Language::kRussian;
-    switch (state.mode) {
+QString ModePanelText(Mode mode, Language language, int question, int right_answers) {
+    const bool russian = language == Language::kRussian;
+    switch (mode) {
         case Mode::kIdle:
             return russian ? QStringLiteral(
                                  " PageDown, PageUp или шелчок по рисунку для просмотра.  "
@@ -24,8 +22,8 @@ QString Panel2(const TrainerState& state) {
         case Mode::kPreview:
             return russian ? QStringLiteral(" Режим просмотра.") : QStringLiteral(" Mode of preview.");
         case Mode::kExamination: {
-            const QString q = QString::number(state.QuestionNo);
-            const QString r = QString::number(state.RightAnswers);
+            const QString q = QString::number(question);
+            const QString r = QString::number(right_answers);
             return russian ? QStringLiteral(" Режим экзамена.  Номер вопроса- ") + q + QStringLiteral(".") +
                                  QStringLiteral("  Правильных ответов- ") + r + QStringLiteral(".")
                            : QStringLiteral(" Mode of examination.  Question number- ") + q +
@@ -36,44 +34,53 @@ QString Panel2(const TrainerState& state) {
     return {};
 }
 
-}  // namespace
-
-void ShowStatus(const TrainerState& state, View& view) {
+void ShowStatus(const TrainerState& state, Screen& screen) {
+    const QString mode_text = ModePanelText(state.mode, state.language, state.QuestionNo, state.RightAnswers);
     if (state.mode == Mode::kExamination) {
         // Panel 1 belongs to the examination clock.
         if (state.CurFigure > 0) {
-            view.SetPanelText(2, Panel2(state));
+            screen.SetPanelText(2, mode_text);
         }
         return;
     }
-    view.SetPanelText(1, Panel1(state));
-    view.SetPanelText(2, Panel2(state));
+    screen.SetPanelText(1, FigurePanelText(state.CurFigure, state.language));
+    screen.SetPanelText(2, mode_text);
 }
 
-void Signal(const TrainerState& state, View& view) {
+void Signal(const TrainerState& state, Interaction& interaction) {
     if (state.sound_on) {
-        view.Beep();
+        interaction.Beep();
     }
 }
 
-void SetMode(TrainerState& state, View& view, Mode mode) {
+void SetMode(TrainerState& state, Screen& screen, Mode mode) {
     state.mode = mode;
-    ShowMenuChecks(state, view);
+    ShowMenuChecks(state, screen);
 }
 
-void ShowMenuChecks(const TrainerState& state, View& view) {
+void ShowMenuChecks(const TrainerState& state, Screen& screen) {
     for (const MenuRow& row : kMenuTable) {
         if (row.checkable) {
-            view.SetMenuChecked(row.item, MenuChecked(row.item, state));
+            screen.SetMenuChecked(row.item, MenuChecked(row.item, state));
         }
     }
 }
 
-void ResetLabels(View& view, bool clear_all) {
+void SetLabelText(TrainerState& state, Screen& screen, int index, const QString& text) {
+    state.labels.at(index).text = text;
+    screen.SetLabelText(index, text);
+}
+
+void SetLabelColour(TrainerState& state, Screen& screen, int index, LabelColour colour) {
+    state.labels.at(index).colour = colour;
+    screen.SetLabelColour(index, colour);
+}
+
+void ResetLabels(TrainerState& state, Screen& screen, bool clear_all) {
     for (int i = 0; i < kLabelCount; ++i) {
-        view.SetLabelColour(i, LabelColour::kBlack);
+        SetLabelColour(state, screen, i, LabelColour::kBlack);
         if (clear_all || i > 0) {
-            view.SetLabelText(i, QString());
+            SetLabelText(state, screen, i, QString());
         }
     }
 }

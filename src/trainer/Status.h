@@ -1,28 +1,39 @@
-// The status bar texts, the mode marks and the tone, shared by every mode.
+// The status bar texts, the labels, the mode marks and the tone, shared by
+// every mode.
 #pragma once
 
 #include <QString>
 
+#include "trainer/Interaction.h"
+#include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
-#include "trainer/View.h"
 
 namespace lumora {
 
+// Panel 1 outside an examination: "Fig. N " and the figure number.
+QString FigurePanelText(int figure, Language language);
+// Panel 2 in `mode`; in an examination with the question and the count.
+QString ModePanelText(Mode mode, Language language, int question, int right_answers);
+
 // Rewrites the two status panels from the mode, the language, CurFigure,
 // QuestionNo and RightAnswers. In an examination panel 1 belongs to the clock.
-void ShowStatus(const TrainerState& state, View& view);
+void ShowStatus(const TrainerState& state, Screen& screen);
 
 // One tone when sound is on; nothing otherwise.
-void Signal(const TrainerState& state, View& view);
+void Signal(const TrainerState& state, Interaction& interaction);
 
 // Sets the mode and shows the check marks.
-void SetMode(TrainerState& state, View& view, Mode mode);
+void SetMode(TrainerState& state, Screen& screen, Mode mode);
 
 // Every check mark of the menus as the state has it (MenuChecked).
-void ShowMenuChecks(const TrainerState& state, View& view);
+void ShowMenuChecks(const TrainerState& state, Screen& screen);
+
+// Label T(index) shows `text`, or is drawn in `colour`; the state keeps both.
+void SetLabelText(TrainerState& state, Screen& screen, int index, const QString& text);
+void SetLabelColour(TrainerState& state, Screen& screen, int index, LabelColour colour);
 
 // All five labels black; with `clear_all` every caption emptied, otherwise
 // T(1)..T(4) only.
-void ResetLabels(View& view, bool clear_all);
+void ResetLabels(TrainerState& state, Screen& screen, bool clear_all);
 
 }  // namespace lumora

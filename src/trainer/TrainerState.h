@@ -11,6 +11,20 @@ namespace lumora {
 
 enum class Mode { kIdle, kPreview, kExamination };
 
+inline constexpr int kLabelCount = kAnswerCount;  // T(0) to T(4), one per candidate answer
+
+// The fore colour of a label: black (not yet chosen), red (clicked and wrong)
+// or blue (the right answer, shown after a wrong click).
+enum class LabelColour { kBlack, kRed, kBlue };
+
+// What a label shows.
+struct LabelState {
+    QString text;
+    LabelColour colour = LabelColour::kBlack;
+
+    bool operator==(const LabelState&) const = default;
+};
+
 struct TrainerState {
     QString sINIFile;                                      // full path of the settings file
     int CurFigure = 0;                                     // 0 = title screen, 1..166 a figure
@@ -24,6 +38,7 @@ struct TrainerState {
     int ExamTick = 0;
     int SavedFigure = 0;
     bool BlinkPhase = false;
+    std::array<LabelState, kLabelCount> labels;  // what T(0)..T(4) show
 
     // The three settings that the menu check marks show: the mode (mnuView,
     // mnuTest), the language (mnuEngl, mnuRus) and the sound (mnuOn, mnuOff).

@@ -3,35 +3,18 @@
 // box quotes.
 #include <QtTest>
 
-#include "RecordingView.h"
-#include "scene/Scene.h"
+#include "StepRig.h"
 #include "trainer/ExamClock.h"
-#include "trainer/Examination.h"
-#include "trainer/Preview.h"
-#include "trainer/Random.h"
-#include "trainer/TrainerState.h"
 
 using namespace lumora;
-using lumora::test::RecordingView;
 
 Q_DECLARE_METATYPE(lumora::Mode)
 
 namespace {
 
-struct Rig {
-    RecordingView view;
-    Scene scene{view};
-    TrainerState state;
-    SeededRandom random{17};
-    Examination exam{state, view, scene, random};
-    Preview preview{state, view, scene};
-
-    void Tick(int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            ExamClockTick(state, view);
-        }
-    }
-    int Slot() const { return state.AnswerSlot[state.QuestionNo]; }
+// The steps on a generator of their own seed.
+struct Rig : test::StepRig<SeededRandom> {
+    Rig() : StepRig(17) {}
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "RecordingView.h"
+#include "StepRig.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "scene/Scene.h"
@@ -15,10 +15,11 @@
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
 #include "trainer/Random.h"
+#include "trainer/Status.h"
 #include "trainer/TrainerState.h"
 
 using namespace lumora;
-using lumora::test::RecordingView;
+using lumora::test::RecordingWindow;
 
 Q_DECLARE_METATYPE(lumora::Mode)
 Q_DECLARE_METATYPE(lumora::Language)
@@ -61,19 +62,7 @@ public:
 };
 
 template <typename R>
-struct Rig {
-    explicit Rig(R rng) : random(std::move(rng)) {}
-    RecordingView view;
-    Scene scene{view};
-    TrainerState state;
-    R random;
-    Examination exam{state, view, scene, random};
-    Preview preview{state, view, scene};
-
-    int Slot() const { return state.AnswerSlot[state.QuestionNo]; }
-    int WrongLabel(int offset = 1) const { return (Slot() + offset) % kLabelCount; }
-};
-
+using Rig = test::StepRig<R>;
 using SeededRig = Rig<CountingRandom>;
 
 bool HaveDescriptions() {
@@ -104,10 +93,14 @@ int FigureOfText(const QString& text, Language language, int question_figure) {
 }
 
 // The labels of the question on screen: the right text in the AnswerSlot
-// label, four distinct texts of other figures of the same class elsewhere.
-void ExpectAnswerLabels(const RecordingView& view, const TrainerState& state, Language language) {
+// label, four distinct texts of other figures of the same class elsewhere;
+// the state keeps what the screen shows.
+void ExpectAnswerLabels(const RecordingWindow& view, const TrainerState& state, Language language) {
     const int figure = state.QuestionFigure[state.QuestionNo];
     const int slot = state.AnswerSlot[state.QuestionNo];
+    for (int k = 0; k < kLabelCount; ++k) {
+        QCOMPARE(state.labels[k], (LabelState{view.label_text[k], view.label_colour[k]}));
+    }
     QCOMPARE(view.label_text[slot], FigureText(figure, language));
     std::set<int> wrong;
     for (int k = 0; k < kLabelCount; ++k) {
@@ -125,7 +118,7 @@ void ExpectAnswerLabels(const RecordingView& view, const TrainerState& state, La
     QCOMPARE(wrong.size(), size_t{4});
 }
 
-void ExpectAllBlack(const RecordingView& view) {
+void ExpectAllBlack(const RecordingWindow& view) {
     for (int k = 0; k < kLabelCount; ++k) {
         QCOMPARE(view.label_colour[k], LabelColour::kBlack);
     }
@@ -147,7 +140,7 @@ std::vector<int> AnswerAll(Rig<R>& rig, const std::set<int>& wrong_first = {}) {
     return asked;
 }
 
-QString ResultLine(const RecordingView& view, int line) {
+QString ResultLine(const RecordingWindow& view, int line) {
     return view.boxes.back().text.split("\r\n").value(line);
 }
 
@@ -276,16 +269,13 @@ private slots:
         }
     }
 
-    // Without the description table the wrong answers cannot be told apart.
     void fillAnswersRedrawsTheQuestionAndShownTexts() {
-        if (!HaveDescriptions()) {
-            QSKIP("the description table is not in yet");
-        }
+        QVERIFY(HaveDescriptions());
         Rig<ScriptedRandom> rig{ScriptedRandom()};
         rig.state.mode = Mode::kExamination;
         rig.state.QuestionNo = 5;
         rig.state.CurFigure = 10;
-        rig.view.label_text[2] = FigureText(10, Language::kEnglish);
+        SetLabelText(rig.state, rig.view, 2, FigureText(10, Language::kEnglish));
         ScriptedRandom& r = rig.random;
         r.Night(10);  // label 0: the question's own figure
         r.Night(11);
@@ -309,13 +299,11 @@ private slots:
     }
 
     void fillAnswersOfADayQuestionDrawsDayFigures() {
-        if (!HaveDescriptions()) {
-            QSKIP("the description table is not in yet");
-        }
+        QVERIFY(HaveDescriptions());
         Rig<ScriptedRandom> rig{ScriptedRandom()};
         rig.state.QuestionNo = 21;
         rig.state.CurFigure = 166;
-        rig.view.label_text[0] = FigureText(166, Language::kRussian);
+        SetLabelText(rig.state, rig.view, 0, FigureText(166, Language::kRussian));
         rig.state.language = Language::kRussian;
         for (int figure : {166, 155, 156, 155, 157, 158}) {
             rig.random.Day(figure);
@@ -338,9 +326,7 @@ private slots:
     }
 
     void wrongAnswersAreDistinctFiguresOfTheQuestionsClass() {
-        if (!HaveDescriptions()) {
-            QSKIP("the description table is not in yet");
-        }
+        QVERIFY(HaveDescriptions());
         QFETCH(quint64, seed);
         QFETCH(Language, language);
         SeededRig rig{CountingRandom(seed)};
@@ -621,9 +607,7 @@ private slots:
     // The captions on screen stay in the old language; the next question
     // comes in the new one.
     void languageSwitchDuringAQuestion() {
-        if (!HaveDescriptions()) {
-            QSKIP("the description table is not in yet");
-        }
+        QVERIFY(HaveDescriptions());
         SeededRig rig{CountingRandom(71)};
         rig.exam.Start();
         const auto english = rig.view.label_text;
@@ -727,7 +711,7 @@ private slots:
     // Fresh generators: the questions, the answer places and the labels obey
     // the rules whatever the numbers, and every search ends.
     void manyExaminations() {
-        const bool texts = HaveDescriptions();
+        QVERIFY(HaveDescriptions());
         constexpr long kDrawBound = 2000;  // about 200 are needed
         for (quint64 seed = 1; seed <= 1000; ++seed) {
             SeededRig rig{CountingRandom(seed)};
@@ -738,9 +722,7 @@ private slots:
                 QVERIFY(q <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure));
                 QVERIFY(rig.Slot() >= 0 && rig.Slot() < kLabelCount);
                 QCOMPARE(rig.state.CurFigure, figure);
-                if (texts) {
-                    ExpectAnswerLabels(rig.view, rig.state, Language::kEnglish);
-                }
+                ExpectAnswerLabels(rig.view, rig.state, Language::kEnglish);
                 if (QTest::currentTestFailed()) {
                     qWarning("seed %llu, question %d", seed, q);
                     return;

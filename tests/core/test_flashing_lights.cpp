@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <climits>
 
-#include "RecordingView.h"
+#include "RecordingWindow.h"
 #include "scene/FlashingLights.h"
 
 namespace lumora {
@@ -33,7 +33,7 @@ private slots:
 
     void PurseSeinerLampsAlternate() {
         QFETCH(int, figure);
-        test::RecordingView view;
+        test::RecordingWindow view;
         int ops_at_wait = -1;
         view.on_delay = [&](double) { ops_at_wait = view.surface.ops.size(); };
         bool phase = false;
@@ -41,7 +41,7 @@ private slots:
         const QStringList upper_lit = {kYellow, kUpper, kDarkGrey, kLower};
         for (int tick = 1; tick <= 4; ++tick) {
             view.surface.ops.clear();
-            DrawFlashingLights(figure, phase, view);
+            DrawFlashingLights(figure, phase, view.scene_view);
             const bool odd = tick % 2 == 1;
             QCOMPARE(phase, odd);
             QCOMPARE(view.surface.ops, odd ? lower_lit : upper_lit);
@@ -65,11 +65,11 @@ private slots:
     void SingleLampBlinks() {
         QFETCH(int, figure);
         QFETCH(QString, lit);
-        test::RecordingView view;
+        test::RecordingWindow view;
         bool phase = true;
         for (int tick = 1; tick <= 4; ++tick) {
             view.surface.ops.clear();
-            DrawFlashingLights(figure, phase, view);
+            DrawFlashingLights(figure, phase, view.scene_view);
             const bool lit_now = tick % 2 == 1;
             QCOMPARE(phase, !lit_now);
             QCOMPARE(view.surface.ops, (QStringList{lit_now ? lit : kDarkGrey, kSingle}));
@@ -86,11 +86,11 @@ private slots:
 
     void OtherFiguresOnlyInvertThePhase() {
         QFETCH(int, figure);
-        test::RecordingView view;
+        test::RecordingWindow view;
         bool phase = false;
-        DrawFlashingLights(figure, phase, view);
+        DrawFlashingLights(figure, phase, view.scene_view);
         QCOMPARE(phase, true);
-        DrawFlashingLights(figure, phase, view);
+        DrawFlashingLights(figure, phase, view.scene_view);
         QCOMPARE(phase, false);
         QCOMPARE(view.surface.ops, QStringList());
         QVERIFY(view.delays.empty());
@@ -100,12 +100,12 @@ private slots:
     // The phase runs on across figure changes: a new figure starts wherever
     // the count of ticks has got to.
     void PhaseRunsOnAcrossFigures() {
-        test::RecordingView view;
+        test::RecordingWindow view;
         bool phase = false;
-        DrawFlashingLights(145, phase, view);  // lit phase is false: now true, dark
-        DrawFlashingLights(10, phase, view);   // back to false
+        DrawFlashingLights(145, phase, view.scene_view);  // lit phase is false: now true, dark
+        DrawFlashingLights(10, phase, view.scene_view);   // back to false
         view.surface.ops.clear();
-        DrawFlashingLights(150, phase, view);
+        DrawFlashingLights(150, phase, view.scene_view);
         QCOMPARE(view.surface.ops, (QStringList{kDarkGrey, kSingle}));
     }
 };

@@ -2,18 +2,12 @@
 // figure number and what a rejected jump leaves alone, the label pointer.
 #include <QtTest>
 
-#include "RecordingView.h"
+#include "StepRig.h"
 #include "content/Descriptions.h"
 #include "content/FigureNumber.h"
 #include "content/Figures.h"
-#include "scene/Scene.h"
-#include "trainer/Examination.h"
-#include "trainer/Preview.h"
-#include "trainer/Random.h"
-#include "trainer/TrainerState.h"
 
 using namespace lumora;
-using lumora::test::RecordingView;
 
 Q_DECLARE_METATYPE(lumora::Mode)
 Q_DECLARE_METATYPE(lumora::Language)
@@ -21,23 +15,9 @@ Q_DECLARE_METATYPE(lumora::LabelPointer)
 
 namespace {
 
-struct Rig {
-    RecordingView view;
-    Scene scene{view};
-    TrainerState state;
-    SeededRandom random{7};
-    Preview preview{state, view, scene};
-    Examination exam{state, view, scene, random};
-
-    // Forgets what the setup recorded, so a test sees only its own step.
-    void ClearRecords() {
-        view.beeps = 0;
-        view.boxes.clear();
-        view.inputs_asked.clear();
-        view.delays.clear();
-        view.pictures_shown.clear();
-        view.surface.ops.clear();
-    }
+// The steps on a generator of their own seed.
+struct Rig : test::StepRig<SeededRandom> {
+    Rig() : StepRig(7) {}
 };
 
 // Puts the rig on screen as `mode` at `figure`, with marks that a step has to
@@ -48,8 +28,10 @@ void Arrange(Rig& rig, Mode mode, int figure) {
     rig.view.menu_checked[MenuItem::kExamination] = mode == Mode::kExamination;
     rig.state.CurFigure = figure;
     for (int i = 0; i < kLabelCount; ++i) {
-        rig.view.label_text[i] = QStringLiteral("stale %1").arg(i);
-        rig.view.label_colour[i] = i % 2 ? LabelColour::kRed : LabelColour::kBlue;
+        rig.state.labels[i] = {QStringLiteral("stale %1").arg(i),
+                               i % 2 ? LabelColour::kRed : LabelColour::kBlue};
+        rig.view.label_text[i] = rig.state.labels[i].text;
+        rig.view.label_colour[i] = rig.state.labels[i].colour;
     }
     rig.view.panel[1] = QStringLiteral("stale 1");
     rig.view.panel[2] = QStringLiteral("stale 2");

@@ -3,14 +3,15 @@
 // policy for events that arrive while a step waits.
 #include <QtTest>
 
-#include "RecordingView.h"
+#include "RecordingWindow.h"
 #include "content/Descriptions.h"
 #include "trainer/Captions.h"
 #include "trainer/IniFile.h"
+#include "trainer/Status.h"
 #include "trainer/Trainer.h"
 
 using namespace lumora;
-using lumora::test::RecordingView;
+using lumora::test::RecordingWindow;
 
 namespace {
 
@@ -34,12 +35,12 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 struct Fixture {
     QTemporaryDir dir;
     QString ini = dir.path() + QStringLiteral("/Lumora.ini");
-    RecordingView view;
+    RecordingWindow view;
     SeededRandom random{12345};
     std::unique_ptr<Trainer> trainer;
 
     void Start() {
-        trainer = std::make_unique<Trainer>(view, random, ini);
+        trainer = std::make_unique<Trainer>(view, view, random, ini);
         trainer->Load();
         trainer->Resize(12000, 8000);
     }
@@ -143,7 +144,7 @@ private slots:
 
     void FirstResizeDrawsTheTitle() {
         Fixture f;
-        f.trainer = std::make_unique<Trainer>(f.view, f.random, f.ini);
+        f.trainer = std::make_unique<Trainer>(f.view, f.view, f.random, f.ini);
         f.trainer->Load();
         f.view.surface.ops.clear();
         f.trainer->Resize(12000, 8000);
@@ -297,8 +298,9 @@ private slots:
         QVERIFY(injected > 500);
         QVERIFY(f.view.inputs_asked.empty());
         QCOMPARE(f.view.beeps, 30);
-        QVERIFY2(f.trainer->MaxDepth() <= 3, qPrintable(QString::number(f.trainer->MaxDepth())));
-        QCOMPARE(f.trainer->Depth(), 0);
+        // The ticks ran inside the steps' waits: exactly as deep as handlers go.
+        QCOMPARE(f.trainer->Gate().MaxDepth(), WaitGate::kMaxNesting);
+        QCOMPARE(f.trainer->Gate().Depth(), 0);
     }
 
     // A menu pick during a wait runs once the step has ended; a later pick
@@ -346,7 +348,7 @@ private slots:
         QCOMPARE(nested, 40);
         QCOMPARE(f.view.delays, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
         QCOMPARE(f.trainer->State().BlinkPhase, phase);  // four flips, no more
-        QVERIFY(f.trainer->MaxDepth() <= 3);
+        QCOMPARE(f.trainer->Gate().MaxDepth(), 1);       // no tick ran inside another
     }
 
     // While only a tick waits (a purse seiner's lamps, nearly all the time),
@@ -367,7 +369,7 @@ private slots:
         };
         f.trainer->Tick();
         QCOMPARE(f.trainer->State().CurFigure, 138);
-        QCOMPARE(f.trainer->Depth(), 0);
+        QCOMPARE(f.trainer->Gate().Depth(), 0);
 
         // A click and a menu pick in one tick's wait run in the order they came:
         // the click moves on to 139, then Examination starts.
@@ -383,8 +385,10 @@ private slots:
         f.view.on_delay = nullptr;
         QCOMPARE(f.trainer->State().mode, Mode::kExamination);
         QCOMPARE(f.trainer->State().QuestionNo, 1);
-        QVERIFY(f.view.panel[1] != QStringLiteral("Fig. N 138"));  // the click ran before the examination
-        QCOMPARE(f.trainer->Depth(), 0);
+        // The click ran before the examination: it showed figure 139, and the
+        // examination leaves panel 1 to its clock.
+        QCOMPARE(f.view.panel[1], FigurePanelText(139, Language::kEnglish));
+        QCOMPARE(f.trainer->Gate().Depth(), 0);
     }
 
     // A click during the wrong-answer tones is not applied to the next question.
@@ -425,7 +429,7 @@ private slots:
         QCOMPARE(f.view.layouts.back().label_font_points.value_or(0), 12);
         QCOMPARE(f.view.surface.ops.filter("background").size(), 2);  // the step, then the redraw
         QCOMPARE(f.view.label_text[0], FigureText(1, Language::kEnglish));
-        QCOMPARE(f.trainer->Depth(), 0);
+        QCOMPARE(f.trainer->Gate().Depth(), 0);
     }
 };
 

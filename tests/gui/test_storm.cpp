@@ -5,6 +5,8 @@
 // invariants are checked (check marks, labels, status bar, counters, nesting,
 // the settings file), and where the outcome of an event is known beforehand,
 // the outcome too. Each storm also sits one examination to its result box.
+// The window runs on a test clock: every wait takes no real time, yet the
+// events queued before it arrive during it and ticks fall due in order.
 //
 // LUMORA_STORM_EVENTS=N sets the number of events per seed.
 #include <QAction>
@@ -20,10 +22,13 @@
 #include <optional>
 #include <random>
 
+#include "ManualClock.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "qt/MainWindow.h"
 #include "trainer/IniFile.h"
+#include "trainer/Status.h"
+#include "trainer/WaitGate.h"
 
 using namespace lumora;
 
@@ -57,37 +62,6 @@ const char* ModeName(Mode mode) {
 
 int LanguageBit(Language language) {
     return language == Language::kRussian ? 2 : 1;
-}
-
-// The status bar's texts as the user reads them.
-QString FigurePanel(int figure, Language language) {
-    return (language == Language::kRussian ? QStringLiteral("Рис. № ") : QStringLiteral("Fig. N ")) +
-           QString::number(figure);
-}
-
-QString ModePanel(Mode mode, Language language, int question, int right) {
-    const bool russian = language == Language::kRussian;
-    switch (mode) {
-        case Mode::kIdle:
-            return russian ? QStringLiteral(
-                                 " PageDown, PageUp или шелчок по рисунку для просмотра.  Ctrl+T для "
-                                 "начала экзменации.")
-                           : QStringLiteral(
-                                 " PageDown, PageUp or click image for preview.  Ctrl+T for start "
-                                 "examination.");
-        case Mode::kPreview:
-            return russian ? QStringLiteral(" Режим просмотра.") : QStringLiteral(" Mode of preview.");
-        case Mode::kExamination:
-            return russian ? QStringLiteral(" Режим экзамена.  Номер вопроса- %1.  Правильных ответов- %2.")
-                                 .arg(question)
-                                 .arg(right)
-                           : QStringLiteral(
-                                 " Mode of examination.  Question number- %1. Quantity of right "
-                                 "answers- %2.")
-                                 .arg(question)
-                                 .arg(right);
-    }
-    return {};
 }
 
 // Every description in both languages, back to its figures: a night and a day
@@ -255,15 +229,15 @@ QString MenuName(MenuItem item) {
     }
 }
 
-// How the jump's answer must be taken: a plain number is a figure, nonsense is
-// refused with the range message, and forms of a number that a reader may or
-// may not accept (blanks, a plus sign, leading zeros) may go either way.
-enum class Answer { kFigure, kRefused, kEither, kCancelled };
+// How the jump's answer must be taken: a whole number from 1 to 166 in ASCII
+// digits is a figure, also with blanks around it, a plus sign or leading
+// zeros; everything else is refused with the range message.
+enum class Answer { kFigure, kRefused, kCancelled };
 
 struct JumpAnswer {
     QString text;
     Answer kind;
-    int figure;  // for kFigure and kEither
+    int figure;  // for kFigure
 };
 
 JumpAnswer PickJumpAnswer(std::mt19937_64& rng) {
@@ -277,7 +251,7 @@ JumpAnswer PickJumpAnswer(std::mt19937_64& rng) {
             return {QStringLiteral("166"), Answer::kFigure, 166};
         case 4: {
             const QString forms[] = {QStringLiteral(" %1 "), QStringLiteral("+%1"), QStringLiteral("0%1")};
-            return {forms[rng() % 3].arg(n), Answer::kEither, n};
+            return {forms[rng() % 3].arg(n), Answer::kFigure, n};
         }
         case 5:
         case 6: {
@@ -301,7 +275,7 @@ JumpAnswer PickJumpAnswer(std::mt19937_64& rng) {
             return {junk, Answer::kRefused, 0};
         }
         case 8:
-            return {QStringLiteral("١٢"), Answer::kEither, 12};  // 12 in Arabic-Indic digits
+            return {QStringLiteral("١٢"), Answer::kRefused, 0};  // 12 in Arabic-Indic digits
         default:
             return {QString(), Answer::kCancelled, 0};
     }
@@ -315,7 +289,7 @@ public:
           rng_(seed),
           random_(seed),
           ini_(dir_.path() + QStringLiteral("/Lumora.ini")),
-          window_(random_, ini_),
+          window_(random_, ini_, clock_),
           trainer_(window_.GetTrainer()) {
         window_.message_box_hook = [this](const QString& text, const QString& title, BoxIcon icon) {
             OnMessageBox(text, title, icon);
@@ -375,16 +349,26 @@ public:
         }
         // Whatever is still queued arrives, then the window is looked at once more.
         for (int i = 0; i < 100 && pending_posts_ > 0 && failure_.isEmpty(); ++i) {
-            QTest::qWait(20);
+            Pass(20);
         }
         Expect(pending_posts_ == 0, QStringLiteral("%1 posted events never arrived").arg(pending_posts_));
         CheckNow();
-        Expect(trainer_.Depth() == 0 && !trainer_.Waiting(),
+        Expect(trainer_.Gate().Depth() == 0 && !trainer_.Gate().Waiting(),
                QStringLiteral("a step is still running at the end"));
     }
 
 private:
     const TrainerState& State() const { return trainer_.State(); }
+    // What label T(index) shows, and the colour the trainer marked it with.
+    QString LabelText(int index) const { return window_.Label(index)->text(); }
+    LabelColour Marked(int index) const { return State().labels[index].colour; }
+
+    // Time passes: what is queued arrives, then the clock moves on by `ms`.
+    void Pass(int ms) {
+        QCoreApplication::processEvents();
+        clock_.Advance(ms);
+        QCoreApplication::processEvents();
+    }
 
     // --- failures -------------------------------------------------------
 
@@ -449,8 +433,8 @@ private:
         s.language = state.language;
         s.sound = state.sound_on;
         for (int i = 0; i < kLabelCount; ++i) {
-            s.texts[i] = window_.LabelText(i);
-            s.colours[i] = window_.GetLabelColour(i);
+            s.texts[i] = LabelText(i);
+            s.colours[i] = Marked(i);
         }
         s.picture = window_.VisiblePicture();
         s.message_boxes = message_boxes_;
@@ -461,7 +445,7 @@ private:
     bool Checked(MenuItem item) const { return window_.Action(item)->isChecked(); }
 
     void CheckNow() {
-        if (trainer_.Depth() == 0 && !trainer_.Waiting()) {
+        if (trainer_.Gate().Depth() == 0 && !trainer_.Gate().Waiting()) {
             CheckTopLevel();
         } else {
             CheckAnyTime();
@@ -492,7 +476,8 @@ private:
         Expect(state.ExamTick >= 0 && state.ExamTick <= 3, QStringLiteral("ExamTick %1").arg(state.ExamTick));
         Expect(state.ExamSec >= 0 && state.ExamSec <= 59, QStringLiteral("ExamSec %1").arg(state.ExamSec));
         Expect(state.ExamMin >= 0 && state.ExamMin <= 240, QStringLiteral("ExamMin %1").arg(state.ExamMin));
-        Expect(trainer_.MaxDepth() <= 3, QStringLiteral("handlers nested %1 deep").arg(trainer_.MaxDepth()));
+        Expect(trainer_.Gate().MaxDepth() <= WaitGate::kMaxNesting,
+               QStringLiteral("handlers nested %1 deep").arg(trainer_.Gate().MaxDepth()));
         CheckSettingsFile();
     }
 
@@ -561,10 +546,14 @@ private:
             // The label's text is drawn with the palette colour of its foreground role.
             const QLabel* label = window_.Label(i);
             const QColor painted = label->palette().color(label->foregroundRole());
-            Expect(painted == TextColour(window_.GetLabelColour(i)),
+            Expect(LabelText(i) == state.labels[i].text,
+                   QStringLiteral("T%1 shows '%2', the trainer set '%3'")
+                       .arg(i)
+                       .arg(LabelText(i), state.labels[i].text));
+            Expect(painted == TextColour(Marked(i)),
                    QStringLiteral("T%1 is marked %2 and draws its text in %3")
                        .arg(i)
-                       .arg(TextColour(window_.GetLabelColour(i)).name(), painted.name()));
+                       .arg(TextColour(Marked(i)).name(), painted.name()));
         }
         const QString panel1 = panels_[0]->text();
         const QString panel2 = panels_[1]->text();
@@ -575,38 +564,36 @@ private:
                 Expect(state.QuestionNo == 0 && state.RightAnswers == 0 && ClockTicks(state) == 0,
                        QStringLiteral("title screen with examination counters left"));
                 for (int i = 0; i < kLabelCount; ++i) {
-                    Expect(window_.LabelText(i).isEmpty() && window_.GetLabelColour(i) == LabelColour::kBlack,
-                           QStringLiteral("title screen with T%1 '%2'").arg(i).arg(window_.LabelText(i)));
+                    Expect(LabelText(i).isEmpty() && Marked(i) == LabelColour::kBlack,
+                           QStringLiteral("title screen with T%1 '%2'").arg(i).arg(LabelText(i)));
                 }
                 Expect(window_.VisiblePicture() == Picture::kDay,
                        QStringLiteral("title screen not on the day picture"));
-                Expect(panel1 == FigurePanel(0, language) && panel2 == ModePanel(Mode::kIdle, language, 0, 0),
+                Expect(panel1 == FigurePanelText(0, language) &&
+                           panel2 == ModePanelText(Mode::kIdle, language, 0, 0),
                        QStringLiteral("title screen status '%1' '%2'").arg(panel1, panel2));
                 break;
             case Mode::kPreview: {
                 const int figure = state.CurFigure;
                 Expect(IsFigure(figure), QStringLiteral("Preview at figure %1").arg(figure));
-                Expect(
-                    window_.LabelText(0) == FigureText(figure, language),
-                    QStringLiteral("Preview of figure %1 shows '%2'").arg(figure).arg(window_.LabelText(0)));
+                Expect(LabelText(0) == FigureText(figure, language),
+                       QStringLiteral("Preview of figure %1 shows '%2'").arg(figure).arg(LabelText(0)));
                 for (int i = 0; i < kLabelCount; ++i) {
-                    Expect(window_.GetLabelColour(i) == LabelColour::kBlack,
-                           QStringLiteral("Preview: T%1 not black").arg(i));
-                    Expect(i == 0 || window_.LabelText(i).isEmpty(),
-                           QStringLiteral("Preview: T%1 not empty").arg(i));
+                    Expect(Marked(i) == LabelColour::kBlack, QStringLiteral("Preview: T%1 not black").arg(i));
+                    Expect(i == 0 || LabelText(i).isEmpty(), QStringLiteral("Preview: T%1 not empty").arg(i));
                 }
                 Expect(window_.VisiblePicture() == (IsNightFigure(figure) ? Picture::kNight : Picture::kDay),
                        QStringLiteral("Preview of figure %1 on the wrong picture").arg(figure));
-                Expect(panel1 == FigurePanel(figure, language) &&
-                           panel2 == ModePanel(Mode::kPreview, language, 0, 0),
+                Expect(panel1 == FigurePanelText(figure, language) &&
+                           panel2 == ModePanelText(Mode::kPreview, language, 0, 0),
                        QStringLiteral("Preview status '%1' '%2'").arg(panel1, panel2));
                 break;
             }
             case Mode::kExamination:
                 CheckQuestion();
-                Expect(
-                    panel2 == ModePanel(Mode::kExamination, language, state.QuestionNo, state.RightAnswers),
-                    QStringLiteral("examination status '%1'").arg(panel2));
+                Expect(panel2 ==
+                           ModePanelText(Mode::kExamination, language, state.QuestionNo, state.RightAnswers),
+                       QStringLiteral("examination status '%1'").arg(panel2));
                 break;
         }
         CheckDeferredPick();
@@ -644,7 +631,7 @@ private:
             // which must be a language the interface spoke since the last look.
             question_key_ = key;
             ++questions_seen_;
-            const QString right = window_.LabelText(slot);
+            const QString right = LabelText(slot);
             std::optional<Language> asked;
             for (Language l : {Language::kEnglish, Language::kRussian}) {
                 if (right == FigureText(figure, l) && (seen_languages_ & LanguageBit(l))) {
@@ -663,18 +650,18 @@ private:
             }
         }
         const Language language = question_language_;
-        Expect(window_.LabelText(slot) == FigureText(figure, language),
+        Expect(LabelText(slot) == FigureText(figure, language),
                QStringLiteral("question %1: T%2 '%3' is not figure %4 in the language it was asked in")
                    .arg(q)
                    .arg(slot)
-                   .arg(window_.LabelText(slot))
+                   .arg(LabelText(slot))
                    .arg(figure));
         QSet<QString> texts;
         bool any_red = false;
         for (int k = 0; k < kLabelCount; ++k) {
-            const QString text = window_.LabelText(k);
+            const QString text = LabelText(k);
             texts.insert(text);
-            const LabelColour colour = window_.GetLabelColour(k);
+            const LabelColour colour = Marked(k);
             if (k == slot) {
                 Expect(colour != LabelColour::kRed, QStringLiteral("the right answer is red"));
                 continue;
@@ -690,7 +677,7 @@ private:
                        .arg(text));
         }
         Expect(texts.size() == kLabelCount, QStringLiteral("question %1: two labels say the same").arg(q));
-        Expect(any_red == (window_.GetLabelColour(slot) == LabelColour::kBlue),
+        Expect(any_red == (Marked(slot) == LabelColour::kBlue),
                QStringLiteral("question %1: red and blue marks do not go together").arg(q));
     }
 
@@ -734,7 +721,7 @@ private:
 
     void OnMessageBox(const QString& text, const QString& title, BoxIcon icon) {
         ++message_boxes_;
-        Expect(trainer_.Waiting(), QStringLiteral("a message box outside a wait"));
+        Expect(trainer_.Gate().Waiting(), QStringLiteral("a message box outside a wait"));
         CheckAnyTime();
         const TrainerState& state = State();
         const bool english_result = text.startsWith(QStringLiteral("Examination is completed."));
@@ -783,7 +770,7 @@ private:
 
     QString OnInputBox(const QString& prompt, const QString& title) {
         ++input_boxes_;
-        Expect(trainer_.Waiting(), QStringLiteral("an input box outside a wait"));
+        Expect(trainer_.Gate().Waiting(), QStringLiteral("an input box outside a wait"));
         CheckAnyTime();
         const bool russian = State().language == Language::kRussian;
         Expect(title == QStringLiteral("Lumora") &&
@@ -805,7 +792,7 @@ private:
             }
         }
         if (rng_() % 3 == 0) {
-            QTest::qWait(static_cast<int>(rng_() % 30));
+            Pass(static_cast<int>(rng_() % 30));
         }
     }
 
@@ -839,7 +826,7 @@ private:
         QMetaObject::invokeMethod(
             &window_,
             [this, id, what, menu] {
-                arriving_ = PostRecord{id, what, menu, trainer_.Waiting(), Take()};
+                arriving_ = PostRecord{id, what, menu, trainer_.Gate().Waiting(), Take()};
             },
             Qt::QueuedConnection);
         post();
@@ -1259,14 +1246,14 @@ private:
                 const int ms = static_cast<int>(rng_() % 150);
                 what = QStringLiteral("wait %1 ms").arg(ms);
                 Log(what);
-                QTest::qWait(ms);
+                Pass(ms);
                 if (exact) {
                     outcome = Unchanged(before);
                 }
                 break;
             }
         }
-        Expect(trainer_.Depth() == 0 && !trainer_.Waiting(),
+        Expect(trainer_.Gate().Depth() == 0 && !trainer_.Gate().Waiting(),
                QStringLiteral("a step still runs after %1").arg(what));
         // Dialogs may have posted events of their own; then the outcome is open.
         const bool foreseeable = exact && posts_ == posts_before;
@@ -1290,15 +1277,6 @@ private:
             case Answer::kRefused:
                 o.message_boxes = 1;
                 break;
-            case Answer::kEither:
-                if (State().mode == Mode::kPreview && State().CurFigure == last_answer_.figure &&
-                    message_boxes_ == before.message_boxes) {
-                    o = Browse(before, last_answer_.figure);
-                    o.input_boxes = 1;
-                } else {
-                    o.message_boxes = 1;
-                }
-                break;
             case Answer::kCancelled:
                 break;
         }
@@ -1313,7 +1291,7 @@ private:
     // the title screen follows.
     void SitExamination() {
         for (int i = 0; i < 200 && pending_posts_ > 0; ++i) {
-            QTest::qWait(10);
+            Pass(10);
         }
         Expect(pending_posts_ == 0, QStringLiteral("posted events never arrived"));
         in_examination_run_ = true;
@@ -1335,8 +1313,8 @@ private:
                 ++events_;
                 Log(QStringLiteral("click T%1 (wrong, question %2)").arg(wrong).arg(q));
                 Click(window_.Label(wrong));
-                Expect(State().QuestionNo == q && window_.GetLabelColour(wrong) == LabelColour::kRed &&
-                           window_.GetLabelColour(slot) == LabelColour::kBlue,
+                Expect(State().QuestionNo == q && Marked(wrong) == LabelColour::kRed &&
+                           Marked(slot) == LabelColour::kBlue,
                        QStringLiteral("a wrong answer to question %1 is not marked").arg(q));
                 ExpectInk(wrong, LabelColour::kRed);
                 ExpectInk(slot, LabelColour::kBlue);
@@ -1389,6 +1367,7 @@ private:
     QTemporaryDir dir_;
     SeededRandom random_;
     const QString ini_;
+    test::ManualClock clock_;
     MainWindow window_;
     Trainer& trainer_;
     TextIndex index_;
@@ -1468,7 +1447,8 @@ private slots:
         QFETCH(int, figure);
         QTemporaryDir dir;
         SeededRandom random(3);
-        MainWindow window(random, dir.path() + QStringLiteral("/Lumora.ini"));
+        test::ManualClock clock;
+        MainWindow window(random, dir.path() + QStringLiteral("/Lumora.ini"), clock);
         QString jump = QStringLiteral("137");
         window.input_box_hook = [&jump](const QString&, const QString&) { return jump; };
         window.Load();
@@ -1478,7 +1458,7 @@ private slots:
         QWidget* picture = window.findChild<QWidget*>(QStringLiteral("Im"));
         QTest::mouseClick(panel, Qt::LeftButton);
         QTRY_COMPARE(window.GetTrainer().State().CurFigure, 137);
-        QTRY_VERIFY(window.GetTrainer().Depth() == 0);
+        QTRY_VERIFY(window.GetTrainer().Gate().Depth() == 0);
 
         // The input is queued, then the tick runs: its wait delivers it.
         jump = QStringLiteral("12");
@@ -1498,7 +1478,9 @@ private slots:
             post_click(input == QStringLiteral("picture") ? picture : panel);
         }
         window.GetTrainer().Tick();
-        QTest::qWait(400);
+        QCoreApplication::processEvents();
+        clock.Advance(400);
+        QCoreApplication::processEvents();
         QCOMPARE(window.GetTrainer().State().CurFigure, figure);
     }
 };

@@ -1,12 +1,14 @@
 // Plays the trainer's beep through TonePlayer, for the sound-server test.
 // Usage: tone_probe [COUNT [GAP_MS]]; prints one line per beep with the time
-// Play() took, in milliseconds, and whether an audio output was found.
+// from its start to its end, in milliseconds (at least the 40 ms that the
+// trainer waits for a beep), and whether an audio output was found.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 
+#include "qt/Tone.h"
 #include "qt/TonePlayer.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +24,12 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         player.Play();
+        // The tone plays from the event loop; the beep lasts until it is out.
+        while (player.Playing() || timer.elapsed() < lumora::kSignalDurationMs) {
+            QEventLoop wait;
+            QTimer::singleShot(5, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         std::printf("play %d %lld\n", i + 1, static_cast<long long>(timer.elapsed()));
         std::fflush(stdout);
         if (gap_ms > 0 && i + 1 < count) {

@@ -1,6 +1,8 @@
-// The narrow interface between the trainer's logic and the window toolkit:
-// labels, status panels, captions, menu marks, pictures, sound, dialogs.
-// The Qt main window implements it; tests implement it with a recorder.
+// What the trainer's steps show in the window: the labels T(0)..T(4) and the
+// pointer over them, the status panels, the captions, the menu check marks,
+// the places of the controls and the picture. The steps only write to it;
+// what is on screen is kept in the trainer's state and never read back. The
+// Qt main window implements it; tests implement it with a recorder.
 #pragma once
 
 #include <QString>
@@ -9,16 +11,13 @@
 
 #include "scene/SceneView.h"
 #include "scene/UserScale.h"
-#include "trainer/ExamRules.h"
+#include "trainer/Interaction.h"
 #include "trainer/Menus.h"
+#include "trainer/TrainerState.h"
 
 namespace lumora {
 
-enum class LabelColour { kBlack, kRed, kBlue };
 enum class LabelPointer { kDefault, kNoDrop };
-enum class BoxIcon { kNone, kInformation };
-
-inline constexpr int kLabelCount = kAnswerCount;  // T(0) to T(4), one per candidate answer
 
 // Where the resize step puts the controls: both background pictures, the five
 // labels, the label font size (none: leave it as it is) and the status bar height.
@@ -29,17 +28,17 @@ struct ControlLayout {
     double status_bar_height = 0;
 };
 
-class View : public SceneView {
+class Screen {
 public:
+    virtual ~Screen() = default;
+
     // Sets the user scale over the client area and places the controls; the
     // first call also creates T(1)..T(4) as copies of T(0).
     virtual void PlaceControls(const ControlLayout& layout) = 0;
 
     // Labels T(0)..T(4).
     virtual void SetLabelText(int index, const QString& text) = 0;
-    virtual QString LabelText(int index) const = 0;
     virtual void SetLabelColour(int index, LabelColour colour) = 0;
-    virtual LabelColour GetLabelColour(int index) const = 0;
     // The same pointer over all five labels.
     virtual void SetLabelPointer(LabelPointer pointer) = 0;
 
@@ -50,16 +49,24 @@ public:
     virtual void SetMenuCaption(MenuItem item, const QString& caption) = 0;
     virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
 
-    // One tone of 850 Hz for 40 ms; returns when it has ended.
-    virtual void Beep() = 0;
+    // The picture area: its drawing surface, and the switch between the night
+    // (Im(0)) and the day (Im(1)) picture, repainted whole.
+    virtual DrawingSurface& Surface() = 0;
+    virtual void ShowPicture(Picture background) = 0;
+};
 
-    // Modal message box with one OK button; lines broken by CR or CR LF.
-    virtual void MessageBox(const QString& text, const QString& title, BoxIcon icon) = 0;
-    // Modal input box with an empty field; the typed text, or empty on Cancel.
-    virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+// The scene's view of the window: the screen's picture, the interaction's wait.
+class SceneOnScreen final : public SceneView {
+public:
+    SceneOnScreen(Screen& screen, Interaction& interaction) : screen_(screen), interaction_(interaction) {}
 
-    // Ends the program at once.
-    virtual void Quit() = 0;
+    DrawingSurface& Surface() override { return screen_.Surface(); }
+    void ShowPicture(Picture background) override { screen_.ShowPicture(background); }
+    void Delay(double seconds) override { interaction_.Delay(seconds); }
+
+private:
+    Screen& screen_;
+    Interaction& interaction_;
 };
 
 }  // namespace lumora
