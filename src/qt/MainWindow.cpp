@@ -327,7 +327,6 @@ void MainWindow::ShowPicture(Picture background) {
 }
 
 void MainWindow::PlaceControls(const ControlLayout& layout) {
-    layout_ = layout;
     const UserScale scale(client_->size());
     auto place = [&scale](QWidget* widget, const UserRect& r) {
         widget->setGeometry(scale.Rect(r.left, r.top, r.width, r.height).toAlignedRect());

@@ -96,7 +96,6 @@ private:
     std::unique_ptr<TonePlayer> tone_;
     std::unique_ptr<Trainer> trainer_;
     Picture visible_picture_ = Picture::kDay;
-    std::optional<ControlLayout> layout_;
     bool closing_ = false;
     bool resize_queued_ = false;
 };

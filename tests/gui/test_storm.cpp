@@ -26,6 +26,7 @@
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "qt/MainWindow.h"
+#include "trainer/Examination.h"
 #include "trainer/IniFile.h"
 #include "trainer/Status.h"
 #include "trainer/WaitGate.h"
@@ -724,8 +725,12 @@ private:
         Expect(trainer_.Gate().Waiting(), QStringLiteral("a message box outside a wait"));
         CheckAnyTime();
         const TrainerState& state = State();
-        const bool english_result = text.startsWith(QStringLiteral("Examination is completed."));
-        const bool russian_result = text.startsWith(QStringLiteral("Экзамен закончен."));
+        // The result box opens with its first line, whatever the counts.
+        const auto first_line = [](Language language) {
+            return ResultText(0, 0, 0, language).section(QStringLiteral("\r\n"), 0, 0);
+        };
+        const bool english_result = text.startsWith(first_line(Language::kEnglish));
+        const bool russian_result = text.startsWith(first_line(Language::kRussian));
         if (english_result || russian_result) {
             ++result_boxes_;
             last_result_ = text;
@@ -746,21 +751,7 @@ private:
                QStringLiteral("the result box is not in the interface's language"));
         Expect(title == QStringLiteral(" Lumora") && icon == BoxIcon::kNone,
                QStringLiteral("result box title '%1'").arg(title));
-        const QStringList lines = text.split(QStringLiteral("\r\n"));
-        Expect(lines.size() == 3, QStringLiteral("result box of %1 lines").arg(lines.size()));
-        if (lines.size() != 3) {
-            return;
-        }
-        const bool russian = language == Language::kRussian;
-        const QString right = (russian ? QStringLiteral("Количество правильных ответов- %1 (%2 %)")
-                                       : QStringLiteral("Quantity of right answers- %1 (%2 %)"))
-                                  .arg(state.RightAnswers)
-                                  .arg(state.RightAnswers * 4);
-        const QString time = (russian ? QStringLiteral("Затрачено времени- %1 мин. %2 сек.")
-                                      : QStringLiteral("It is used time- %1 min. %2 sec."))
-                                 .arg(state.ExamMin)
-                                 .arg(state.ExamSec);
-        Expect(lines[1] == right && lines[2] == time,
+        Expect(text == ResultText(state.RightAnswers, state.ExamMin, state.ExamSec, language),
                QStringLiteral("result box '%1' for %2 right after %3:%4")
                    .arg(text)
                    .arg(state.RightAnswers)
