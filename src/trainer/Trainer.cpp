@@ -92,9 +92,7 @@ void Trainer::LabelClick(int index) {
 }
 
 void Trainer::LabelMouseMove() {
-    if (!gate_.Ending()) {
-        preview_.PointerOverLabels();
-    }
+    gate_.Hover([this] { preview_.PointerOverLabels(); });
 }
 
 void Trainer::PanelClick() {

@@ -103,6 +103,12 @@ void WaitGate::Exit() {
     window_.Quit();
 }
 
+void WaitGate::Hover(const Handler& show) {
+    if (!ending_) {
+        show();
+    }
+}
+
 void WaitGate::Defer(Kind kind, const Handler& run) {
     auto same =
         std::find_if(queue_.begin(), queue_.end(), [kind](const Deferred& d) { return d.kind == kind; });

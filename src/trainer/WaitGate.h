@@ -22,6 +22,8 @@
 //      redraw is deferred until the outer handler ends (one redraw kept).
 //   6. Exit ends the program at once: the queue is emptied, every wait
 //      returns at once and every later event is ignored.
+//   7. The mouse moving over the labels sets their pointer at once, also
+//      during a wait: that shows nothing else and waits for nothing.
 //
 // Deferred work waits in one queue, in the order it arrived, and runs when
 // the outermost handler ends, each piece as a handler of its own; work
@@ -55,6 +57,7 @@ public:
     void Tick(const Handler& tick);                            // the timer (rule 4)
     void Resize(const Handler& place, const Handler& redraw);  // rule 5
     void Exit();                                               // rule 6
+    void Hover(const Handler& show);                           // the pointer (rule 7)
 
     // Whether the program is ending (Exit has run).
     bool Ending() const { return ending_; }

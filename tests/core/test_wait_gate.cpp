@@ -182,7 +182,18 @@ private slots:
         rig.gate.Tick(rig.Note("tick"));
         rig.gate.Step(rig.Note("step"));
         rig.gate.Resize(rig.Note("place"), rig.Note("redraw"));
+        rig.gate.Hover(rig.Note("pointer"));
         QCOMPARE(rig.log, (QStringList{"place", "step end"}));
+    }
+
+    // Rule 7: the pointer follows the mouse at once, also during a wait, and
+    // counts as no handler.
+    void PointerChangesAtOnce() {
+        Rig rig;
+        rig.during_wait = [&] { rig.gate.Hover(rig.Note("pointer")); };
+        rig.gate.Input(rig.Waiting("step"));
+        QCOMPARE(rig.log, (QStringList{"step", "pointer", "step end"}));
+        QCOMPARE(rig.gate.MaxDepth(), 1);
     }
 
     // Tones and dialogs are waits like Delay.
