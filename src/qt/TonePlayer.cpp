@@ -107,10 +107,19 @@ bool TonePlayer::StartOnSink() {
     buffer_.close();
     buffer_.setData(samples_);
     buffer_.open(QIODevice::ReadOnly);
-    // The server going away stops the sink.
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && playing_) {
-            Finish();
+    // The server going away stops the sink. The tone is finished once the
+    // sink has returned from its signal, and only if it is still this tone.
+    const quint64 tone = ++tones_started_;
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this, tone](QAudio::State state) {
+        if (state == QAudio::StoppedState) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, tone] {
+                    if (playing_ && tone == tones_started_) {
+                        Finish();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     });
     sink_->start(&buffer_);

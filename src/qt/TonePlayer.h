@@ -53,6 +53,7 @@ private:
     QTimer safety_;                // the longest a tone may take
     bool playing_ = false;
     bool queued_ = false;  // a tone asked for while one plays
+    quint64 tones_started_ = 0;
     bool failure_noted_ = false;
 };
 
