@@ -69,7 +69,7 @@ void TestCaptions::aboutBox() {
     QFETCH(Language, language);
     QFETCH(QString, authors);
     const InfoBox box = AboutBox(language);
-    QCOMPARE(box.title, QStringLiteral(" Lumora v3.4"));
+    QCOMPARE(box.title, QStringLiteral(" Lumora v") + QLatin1String(kVersion));
     QCOMPARE(box.icon, BoxIcon::kInformation);
     QVERIFY(!box.text.contains(u'\n'));
     const QStringList lines = box.text.split(u'\r');
@@ -78,7 +78,7 @@ void TestCaptions::aboutBox() {
         QVERIFY2(!line.trimmed().isEmpty(), qPrintable(box.text));
     }
     QVERIFY(lines[0].contains(QStringLiteral("Lumora")));
-    QVERIFY(lines[0].contains(QStringLiteral("3.4")));
+    QVERIFY(lines[0].endsWith(QLatin1String(kVersion)));
     QVERIFY(lines[2].contains(authors));
     QVERIFY(lines[3].contains(QStringLiteral("2026")));
     QVERIFY(lines[4].contains(QStringLiteral("MIT")));

@@ -6,6 +6,7 @@
 #include "RecordingWindow.h"
 #include "content/Descriptions.h"
 #include "trainer/Captions.h"
+#include "trainer/InfoBoxes.h"
 #include "trainer/IniFile.h"
 #include "trainer/Status.h"
 #include "trainer/Trainer.h"
@@ -59,7 +60,7 @@ private slots:
     void StartsInEnglishWithoutCreatingTheFile() {
         Fixture f;
         f.Start();
-        QCOMPARE(f.view.caption, QStringLiteral("   Mervane.    Lumora v 3.4"));
+        QCOMPARE(f.view.caption, OpeningCaption());
         QVERIFY(f.view.Checked(MenuItem::kEnglish));
         QVERIFY(!f.view.Checked(MenuItem::kRussian));
         QVERIFY(f.view.Checked(MenuItem::kSoundOn));
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(f.view.Checked(MenuItem::kSoundOn), sound_on);
         QCOMPARE(f.view.Checked(MenuItem::kSoundOff), !sound_on);
         if (russian) {
-            QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+            QCOMPARE(f.view.caption, LanguageCaption());
             QCOMPARE(f.view.menu_caption[MenuItem::kMode], QStringLiteral("Режим"));
             QCOMPARE(f.view.panel[1], QStringLiteral("Рис. № 0"));
             QCOMPARE(f.view.panel[2], kIdleRussian);
@@ -187,7 +188,7 @@ private slots:
         f.view.surface.ops.clear();
         f.trainer->MenuClick(MenuItem::kRussian);
         QVERIFY(f.view.surface.ops.contains(QStringLiteral("print  Lumora")));
-        QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+        QCOMPARE(f.view.caption, LanguageCaption());
         QCOMPARE(ini::ReadIni(f.ini, "setting", "language", "?"), QStringLiteral("1"));
 
         // Preview: the description changes at once; the picture is not redrawn.
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(f.view.panel[2], QStringLiteral(" Mode of preview."));
         QVERIFY(f.view.surface.ops.filter("background").isEmpty());
         QCOMPARE(f.trainer->State().mode, Mode::kPreview);
-        QCOMPARE(f.view.caption, QStringLiteral("  Mervane.  Lumora v3.4"));
+        QCOMPARE(f.view.caption, LanguageCaption());
 
         // Examination: status at once, labels stay, the next question in Russian.
         f.trainer->MenuClick(MenuItem::kExamination);
@@ -244,7 +245,7 @@ private slots:
         f.trainer->MenuClick(MenuItem::kRussian);
         f.trainer->MenuClick(MenuItem::kLicence);
         QCOMPARE(f.view.boxes.size(), size_t{2});
-        QCOMPARE(f.view.boxes[0].title, QStringLiteral(" Lumora v3.4"));
+        QCOMPARE(f.view.boxes[0].title, AboutBox(Language::kEnglish).title);
         QCOMPARE(f.view.boxes[0].icon, BoxIcon::kInformation);
         QCOMPARE(f.view.boxes[1].title, QStringLiteral(" Лицензионное соглашение."));
         QCOMPARE(f.view.boxes[1].icon, BoxIcon::kNone);

@@ -10,6 +10,7 @@
 
 #include "qt/MainWindow.h"
 #include "scene/UserScale.h"
+#include "trainer/Captions.h"
 #include "trainer/Layout.h"
 
 using namespace lumora;
@@ -100,7 +101,7 @@ private slots:
 
     void StartScreen() {
         Window w;
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("   Mervane.    Lumora v 3.4"));
+        QCOMPARE(w.window.windowTitle(), OpeningCaption());
         QVERIFY(!w.window.windowIcon().isNull());
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 0"));
         QCOMPARE(
@@ -261,7 +262,7 @@ private slots:
         english->trigger();  // already English: stays checked
         QVERIFY(english->isChecked());
         QVERIFY(!w.window.Action(MenuItem::kRussian)->isChecked());
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("  Mervane.  Lumora v3.4"));
+        QCOMPARE(w.window.windowTitle(), LanguageCaption());
         w.window.Action(MenuItem::kPreview)->trigger();
         w.window.Action(MenuItem::kPreview)->trigger();
         QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
