@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     # build
-    g++ cmake make pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    g++ cmake make ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
     # fonts: "Arial" resolves to the metric-compatible Liberation Sans, with Cyrillic
     fonts-liberation2 fonts-dejavu-core
     # sound output through PulseAudio

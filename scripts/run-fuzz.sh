@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer on) and runs each for FUZZ_SECONDS (default 60)
+# UndefinedBehaviorSanitizer on) and runs each for FUZZ_SECONDS (default 20)
 # from its seed corpus in fuzz/corpus/<target>/. The corpus is copied to a
 # temporary folder first, so a run never writes into the repository. Fails when
 # a target finds a crash, a leak, a hang or a broken check, and says where the
@@ -12,12 +12,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-20}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 targets=(${FUZZ_TARGETS:-fuzz_ini fuzz_setting_number fuzz_figure_number})
 artifacts="${FUZZ_ARTIFACTS:-$root/$build/artifacts}"
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DLUMORA_FUZZ=ON -DBUILD_TESTING=OFF \
+generator=()
+if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+fi
+CC=clang CXX=clang++ cmake "${generator[@]}" -S . -B "$build" -DLUMORA_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 

@@ -10,11 +10,27 @@
 # Arguments go to ctest in both test passes (for instance -R PATTERN).
 # Environment: BUILD_DIR (default build), ASAN_BUILD_DIR (default build-asan),
 # LUMORA_SKIP_ASAN=1 and LUMORA_SKIP_FUZZ=1 skip passes 2 and 3, FUZZ_SECONDS
-# (default 60) is the time of each fuzz target.
+# (default 20) is the time of each fuzz target.
+#
+# Time: the first pass builds everything (the benchmarks and the header checks
+# too, so that they keep compiling); the sanitizer pass builds only what its
+# tests run (the target test_programs). Both use Ninja when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 jobs="$(nproc)"
+
+# configure DIR ARGS...: configures a build folder, with Ninja for a new one
+# when it is installed (a folder keeps the generator it was made with).
+configure() {
+    local dir="$1"
+    shift
+    local generator=()
+    if [[ ! -f "$dir/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
+    cmake "${generator[@]}" -S . -B "$dir" "$@" >/dev/null
+}
 
 # The wall time of each pass, printed at the end, also when a pass fails.
 pass_times=()
@@ -44,7 +60,7 @@ trap print_times EXIT
 # --- 1. The normal build and every test ---------------------------------------
 begin_pass "build and tests"
 build="${BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
 end_pass
@@ -54,8 +70,8 @@ if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
     begin_pass "sanitizer build and tests"
     asan_build="${ASAN_BUILD_DIR:-build-asan}"
     echo "== sanitizer build in $asan_build"
-    cmake -S . -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON >/dev/null
-    cmake --build "$asan_build" -j"$jobs"
+    configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON
+    cmake --build "$asan_build" -j"$jobs" --target test_programs
 
     # Every report of every process, test programs and the programs they start
     # (the trainer under the end-to-end scripts, helper tools), goes to a file

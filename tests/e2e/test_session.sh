@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# A whole session on the real binary under Xvfb, as a user would have it:
-# start, browse 50 figures with PageDown, jump to a figure through the status
-# bar (and try a number that is refused), read the About and Licence boxes, sit an
-# examination until the result box and close it, switch the language and the
-# sound there and back, and leave through Mode, Exit, which must end the
-# program with exit code 0. In the sanitizer build this is the memory check
-# of a real session: any report ends the program with another code.
+# A whole session on the real binary under Xvfb, as a user would have it, kept
+# short: start, jump to figure 45 through the status bar and browse on to 50
+# with PageDown, jump to 1 (and try a number that is refused), read the About
+# and Licence boxes, sit an examination until the result box and close it,
+# switch the language and the sound there and back, and leave through Mode,
+# Exit, which must end the program with exit code 0. In the sanitizer build
+# this is the memory check of a real session: any report ends the program with
+# another code. Long runs of events are the window tests' and the soak's, on a
+# clock of their own; here real time is spent only on what needs the real
+# program: its X window, dialogs, tones and settings file.
 #
 # LUMORA_VALGRIND=1 runs the program under valgrind's memcheck instead:
 #   valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite
@@ -196,9 +199,18 @@ xdotool windowfocus --sync "$wid"
 title_ready() { screenshot start && client_area start && colour_at start 30 5 "b > 150 && b > r"; }
 poll 30 title_ready || fail "no title screen"
 
-# --- Browsing: 50 figures, each step seen in the first status panel ---------
-last="$(signature start "$(panel1_box)")"
-for n in $(seq 50); do
+# --- The jump through the status bar, then browsing with PageDown ----------------
+# jump TEXT: clicks the status bar and enters TEXT in the jump box.
+jump() {
+    xdotool mousemove "$(ux 0)" $((WY + WH - 5)) click 1
+    answer_dialog '^Lumora$' enter "$1"
+}
+figure45() { screenshot fig45 && night_at fig45 -20 40 && [[ "$(signature fig45 "$(panel1_box)")" != "$(signature start "$(panel1_box)")" ]]; }
+jump 45
+poll 20 figure45 || fail "the jump to 45 showed no night figure"
+# PageDown to figure 50, each step seen in the first status panel.
+last="$(signature fig45 "$(panel1_box)")"
+for n in $(seq 5); do
     stepped() { screenshot step && [[ "$(signature step "$(panel1_box)")" != "$last" ]]; }
     retry stepped xdotool key Next || fail "PageDown number $n showed nothing new"
     last="$(signature step "$(panel1_box)")"
@@ -208,18 +220,15 @@ figure50() {
     screenshot fig50 && white_at fig50 8 37 && white_at fig50 10 30 && red_at fig50 10 32 &&
         red_at fig50 10 28 && green_at fig50 15 20 && green_at fig50 -30 19 && night_at fig50 -20 40
 }
-poll 10 figure50 || fail "50 PageDowns did not show figure 50"
+poll 10 figure50 || fail "PageDown from figure 45 did not show figure 50"
 
-# --- The jump through the status bar ------------------------------------------
 figure1() {
     screenshot fig1 && white_at fig1 0 38 && white_at fig1 0 32 && red_at fig1 5 19 && green_at fig1 -5 19
 }
-xdotool mousemove "$(ux 0)" $((WY + WH - 5)) click 1
-answer_dialog '^Lumora$' enter 1
+jump 1
 poll 20 figure1 || fail "the jump to 1 did not show figure 1"
 # A refused number: the range message, and the figure stays.
-xdotool mousemove "$(ux 0)" $((WY + WH - 5)) click 1
-answer_dialog '^Lumora$' enter abc
+jump abc
 answer_dialog '^Lumora$' xdotool key Return
 figure1 || fail "a refused jump changed the figure"
 
@@ -232,30 +241,53 @@ xdotool key Left Down Return
 answer_dialog '^ Licence agreement\.$' xdotool key Return
 
 # --- An examination to its result box --------------------------------------------
-# Clicks the labels in turn; a right one moves on, a wrong one keeps the
-# question.
+# Clicks the first label; a right answer moves on (the second panel changes),
+# a wrong one keeps the question, marks the click red and the right answer
+# blue, and the blue one is clicked next.
 exam_started() { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$(signature fig1 "$(panel2_box)")" ]]; }
 retry exam_started xdotool key ctrl+t || fail "Ctrl+T started no examination"
 panel="$(signature exam "$(panel2_box)")"
-label=0 idle_clicks=0 clicks=0
+# label_y I: the screen row of the middle of label T(I).
+label_y() { uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')"; }
+# The five labels as one crop, top to bottom, 8.8 units each.
+labels_box() { echo "$(($(ux 49) - $(ux -49)))x$(($(uy -45) - $(uy -1)))+$(ux -49)+$(uy -1)"; }
+# blue_label SHOT: the label with the most blue text.
+blue_label() {
+    convert "$T/$1.png" -crop "$(labels_box)" +repage -fuzz 15% -fill "#ff00fe" -opaque blue -fuzz 0 \
+        -fill black +opaque "#ff00fe" -fill white -opaque "#ff00fe" -scale '1x5!' -depth 16 txt:- |
+        awk -F'[(,]' 'NR > 1 && $3 + 0 > best { best = $3 + 0; row = NR - 2 } END { if (best > 0) print row }'
+}
+red_marked() { colour_share exam "$(ux -49)" "$(uy -1)" "$(($(ux 49) - $(ux -49)))" "$(($(uy -45) - $(uy -1)))" red; }
+# answered: the question moved on (panel 2 shows the question number), or a
+# result box is open; marked: a wrong click's marks stand.
+answered() { dialog_open '^ Lumora$' || { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$panel" ]]; }; }
+marked() { [[ -n "$(blue_label exam)" ]] && awk -v s="$(red_marked)" 'BEGIN { exit !(s > 0.0005) }'; }
+answered_or_marked() { answered || marked; }
+label=0 idle_clicks=0 clicks=0 wrong=0
 while dialog_closed '^ Lumora$'; do
-    ((clicks < 600)) || fail "no result box after $clicks clicks"
-    y="$(uy "$(awk -v i="$label" 'BEGIN { print -5 - 8.8 * i }')")"
-    xdotool mousemove $(($(ux -49) + WW / 5)) "$y" click 1
-    clicks=$((clicks + 1)) label=$(((label + 1) % 5))
-    sleep "$(awk -v s="$SLOW" 'BEGIN { print 0.35 * s }')"
-    dialog_closed '^ Lumora$' || break
-    screenshot exam
-    now="$(signature exam "$(panel2_box)")"
-    if [[ "$now" != "$panel" ]]; then
-        panel="$now" idle_clicks=0
+    ((clicks < 200)) || fail "no result box after $clicks clicks"
+    xdotool mousemove $(($(ux -49) + WW / 5)) "$(label_y "$label")" click 1
+    clicks=$((clicks + 1))
+    # The first click may be wrong; the click on the blue label must answer.
+    outcome=answered_or_marked
+    ((label == 0)) || outcome=answered
+    if ! poll 3 "$outcome"; then
+        # Also on a purse seiner: clicks during its tick's wait run after it.
+        idle_clicks=$((idle_clicks + 1))
+        ((idle_clicks < 20)) || fail "20 clicks did not answer a question"
         continue
     fi
-    idle_clicks=$((idle_clicks + 1))
-    # Also on a purse seiner: clicks during its tick's wait run after it.
-    ((idle_clicks < 20)) || fail "20 clicks did not answer a question"
+    dialog_closed '^ Lumora$' || break
+    if [[ "$(signature exam "$(panel2_box)")" != "$panel" ]]; then
+        panel="$(signature exam "$(panel2_box)")" idle_clicks=0 label=0
+        continue
+    fi
+    # A wrong answer: red where it was clicked, the right one in blue.
+    ((label == 0)) || fail "the blue label $label was not the right answer"
+    label="$(blue_label exam)" wrong=$((wrong + 1))
+    ((label != 0)) || fail "the clicked label turned blue"
 done
-echo "result box after $clicks clicks"
+echo "result box after $clicks clicks, $wrong wrong"
 answer_dialog '^ Lumora$' xdotool key Return
 # The title screen again, with the status bar of the start.
 back_to_title() {
