@@ -235,7 +235,7 @@ figure1 || fail "a refused jump changed the figure"
 # --- Help: from the Mode menu Left wraps round to Help, its first item active ---
 open_menu
 xdotool key Left Return
-answer_dialog '^ Lumora v3\.4$' xdotool key Return
+answer_dialog "^ Lumora v${LUMORA_VERSION//./\\.}\$" xdotool key Return
 open_menu
 xdotool key Left Down Return
 answer_dialog '^ Licence agreement\.$' xdotool key Return
@@ -300,7 +300,7 @@ poll 20 back_to_title || fail "the result box did not lead back to the title scr
 # --- Language and sound, there and back ---------------------------------------------
 xdotool key ctrl+r
 poll 20 settings_are $'[setting]\nlanguage=1' || fail "Ctrl+R stored '$(cat "$T/config/Lumora.ini" 2>&1)'"
-poll 20 caption_is "  Mervane.  Lumora v3.4" || fail "Ctrl+R: caption '$(xdotool getwindowname "$wid")'"
+poll 20 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R: caption '$(xdotool getwindowname "$wid")'"
 russian() { screenshot ru && [[ "$(signature ru "$(panel2_box)")" != "$(signature start "$(panel2_box)")" ]]; }
 poll 20 russian || fail "the status bar did not change language"
 xdotool key ctrl+e

@@ -1,0 +1,386 @@
+// A day at a classroom PC in seconds: random events (keys, clicks on the
+// picture, the labels and the status bar, menu picks, resizes, timer ticks,
+// answers to the message and input boxes) drive the trainer through its own
+// event calls on a clock of the soak's own, also while the trainer waits; the
+// trainer's rules are checked after every event. Prints the resident memory
+// after a warm-up and at the end.
+//
+// Usage: bench_soak [--events N] [--seed S]   (defaults: 1000000 events, seed 1)
+// Exit code 1 when a rule is broken, with the event that broke it.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "content/Descriptions.h"
+#include "content/Figures.h"
+#include "trainer/IniFile.h"
+#include "trainer/Menus.h"
+#include "trainer/Random.h"
+#include "trainer/Trainer.h"
+
+using namespace lumora;
+
+namespace {
+
+// The window's timer period and the waits the soak puts in a dialog.
+constexpr double kTickSeconds = 0.25;
+constexpr double kDialogSeconds = 1.5;
+constexpr int kMostDepth = 2;  // a step, and a tick inside its wait
+
+// Resident memory of this process in KiB (VmRSS of /proc/self/status).
+long ResidentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// A drawing surface that keeps nothing.
+class NullSurface final : public DrawingSurface {
+public:
+    long operations = 0;
+    void SetFillColour(Rgb) override { ++operations; }
+    void SetForeColour(Rgb) override { ++operations; }
+    void SetPenWidth(int) override { ++operations; }
+    void DrawDisc(double, double, double) override { ++operations; }
+    void DrawWedge(double, double, double, double, double, double) override { ++operations; }
+    void DrawLine(double, double, double, double, Rgb) override { ++operations; }
+    void DrawBox(double, double, double, double, std::optional<Rgb>) override { ++operations; }
+    void DrawPicture(Picture, double, double, double, double) override { ++operations; }
+    void SetTextPosition(double, double) override { ++operations; }
+    void SetFont(const QString&, double, bool) override { ++operations; }
+    void PrintText(const QString&) override { ++operations; }
+};
+
+class Soak;
+
+// The screen as the trainer last left it, in fixed storage, and the waits,
+// tones and dialogs on the soak's clock.
+class SoakView final : public View {
+public:
+    explicit SoakView(Soak& soak) : soak_(soak) {}
+
+    std::array<QString, kLabelCount> label_text;
+    std::array<LabelColour, kLabelCount> label_colour{};
+    std::array<QString, 3> panel;
+    std::array<bool, kMenuTable.size()> checked{};
+    QString caption;
+    NullSurface surface;
+    bool quit = false;
+
+    DrawingSurface& Surface() override { return surface; }
+    void ShowPicture(Picture) override {}
+    void Delay(double seconds) override;
+    void PlaceControls(const ControlLayout&) override {}
+    void SetLabelText(int i, const QString& text) override { label_text.at(i) = text; }
+    QString LabelText(int i) const override { return label_text.at(i); }
+    void SetLabelColour(int i, LabelColour c) override { label_colour.at(i) = c; }
+    LabelColour GetLabelColour(int i) const override { return label_colour.at(i); }
+    void SetLabelPointer(LabelPointer) override {}
+    void SetPanelText(int p, const QString& text) override { panel.at(p) = text; }
+    void SetCaption(const QString& c) override { caption = c; }
+    void SetMenuCaption(MenuItem, const QString&) override {}
+    void SetMenuChecked(MenuItem item, bool on) override { checked.at(static_cast<std::size_t>(item)) = on; }
+    void Beep() override;
+    void MessageBox(const QString& text, const QString& title, BoxIcon icon) override;
+    QString InputBox(const QString& prompt, const QString& title) override;
+    void Quit() override { quit = true; }
+
+private:
+    Soak& soak_;
+};
+
+class Soak {
+public:
+    Soak(std::uint64_t seed, QString settings) : engine_(seed), settings_(std::move(settings)) { Start(); }
+
+    // One event at the top, between steps; then the rules.
+    void TopEvent() {
+        RandomEvent(/*during_wait=*/false);
+        ++top_events_;
+        if (view_.quit) {
+            ++restarts_;
+            Start();  // Exit ended the program; the next student starts it again
+        }
+        Check();
+    }
+
+    // The clock runs `seconds` on; ticks that fall due meanwhile run, and now
+    // and then the user does something. `dialog`: a modal box is open, which
+    // takes no keys, clicks or menu picks.
+    void Pass(double seconds, bool dialog) {
+        // Every wait runs the window's events in a loop of its own: never
+        // deeper than in a step and a tick inside its wait.
+        deepest_wait_ = std::max(deepest_wait_, trainer_->Depth());
+        if (trainer_->Depth() > kMostDepth) {
+            Broken("a handler waits nested deeper than a step and a tick");
+        }
+        const double end = now_ + seconds;
+        while (next_tick_ <= end && !view_.quit) {
+            now_ = next_tick_;
+            next_tick_ += kTickSeconds;
+            trainer_->Tick();
+            ++ticks_;
+        }
+        if (!view_.quit && Chance(dialog ? 0.1 : 0.3)) {
+            ++wait_events_;
+            if (dialog) {
+                Resize();
+            } else {
+                RandomEvent(/*during_wait=*/true);
+            }
+        }
+        now_ = std::max(now_, end);
+    }
+
+    QString InputAnswer() {
+        static const std::array<QString, 10> kOthers = {QString(),
+                                                        QStringLiteral("0"),
+                                                        QStringLiteral("167"),
+                                                        QStringLiteral("-5"),
+                                                        QStringLiteral("5.5"),
+                                                        QStringLiteral("abc"),
+                                                        QStringLiteral(" 12 "),
+                                                        QStringLiteral("1e2"),
+                                                        QStringLiteral("99999999999"),
+                                                        QStringLiteral("\u0661\u0662")};
+        ++dialogs_;
+        Pass(kDialogSeconds, /*dialog=*/true);
+        if (Chance(0.6)) {
+            return QString::number(Uniform(kFirstFigure, kLastFigure));
+        }
+        return kOthers[Uniform(0, static_cast<int>(kOthers.size()) - 1)];
+    }
+
+    void MessageAnswer(const QString& title) {
+        ++dialogs_;
+        if (title == QStringLiteral(" Lumora")) {
+            ++results_;  // the examination's result box (and the range message has another title)
+        }
+        Pass(kDialogSeconds, /*dialog=*/true);
+    }
+
+    long TopEvents() const { return top_events_; }
+    void Report(double seconds) const {
+        std::printf(
+            "%ld events: %ld between steps, %ld during waits and dialogs, %ld ticks; %ld dialogs, "
+            "%ld result boxes, %ld restarts; deepest nesting %d, of a wait %d; %.1f h on the clock; %.1f s "
+            "(%.0f "
+            "events/s)\n",
+            top_events_ + wait_events_ + ticks_, top_events_, wait_events_, ticks_, dialogs_, results_,
+            restarts_, most_depth_, deepest_wait_, now_ / 3600, seconds,
+            (top_events_ + wait_events_ + ticks_) / seconds);
+    }
+
+private:
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(engine_) < p; }
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+    void Start() {
+        trainer_.reset();
+        view_.quit = false;
+        trainer_ = std::make_unique<Trainer>(view_, random_, settings_);
+        trainer_->Load();
+        Resize();
+    }
+
+    void Resize() {
+        // Now and then a degenerate size: the trainer gets what the window has.
+        if (Chance(0.05)) {
+            trainer_->Resize(Uniform(-100, 200), Uniform(-100, 200));
+        } else {
+            trainer_->Resize(Uniform(3000, 30000), Uniform(2000, 20000));
+        }
+    }
+
+    void RandomEvent(bool during_wait) {
+        // A student in an examination mostly answers: so that examinations
+        // also reach their result box.
+        const bool answering = trainer_->State().mode == Mode::kExamination && Chance(0.8);
+        const int pick = answering ? 32 : Uniform(0, 99);
+        if (pick < 14) {
+            trainer_->KeyDown(Key::kPageDown);
+        } else if (pick < 22) {
+            trainer_->KeyDown(Key::kPageUp);
+        } else if (pick < 24) {
+            trainer_->KeyDown(Key::kOther);
+        } else if (pick < 32) {
+            trainer_->PictureClick();
+        } else if (pick < 56) {
+            // Most clicks in an examination go to the right answer.
+            const TrainerState& s = trainer_->State();
+            const bool right = s.mode == Mode::kExamination && Chance(0.6);
+            trainer_->LabelClick(right ? s.AnswerSlot[s.QuestionNo] : Uniform(0, kLabelCount - 1));
+        } else if (pick < 58) {
+            trainer_->LabelMouseMove();
+        } else if (pick < 62) {
+            trainer_->PanelClick();
+        } else if (pick < 74) {
+            // Exit now and then (1 in 100 of its picks): the program ends and starts again.
+            auto item = kMenuTable[Uniform(0, static_cast<int>(kMenuTable.size()) - 1)].item;
+            if (item == MenuItem::kExit && !Chance(0.01)) {
+                item = MenuItem::kPreview;
+            }
+            trainer_->MenuClick(item);
+        } else if (pick < 80) {
+            Resize();
+        } else if (during_wait) {
+            Pass(kTickSeconds / 2, false);
+        } else {
+            Pass(next_tick_ - now_, false);  // the clock runs to the next tick
+        }
+    }
+
+    [[noreturn]] void Broken(const char* rule) const {
+        const TrainerState& s = trainer_->State();
+        std::fprintf(
+            stderr,
+            "FAIL after %ld events (seed as given): %s\n  mode %d, figure %d, question %d, right %d, "
+            "label 0 '%s'\n",
+            top_events_, rule, static_cast<int>(s.mode), s.CurFigure, s.QuestionNo, s.RightAnswers,
+            qPrintable(view_.label_text[0]));
+        std::exit(1);
+    }
+
+    // The trainer's rules, between steps.
+    void Check() {
+        const TrainerState& s = trainer_->State();
+        most_depth_ = std::max(most_depth_, trainer_->MaxDepth());
+        if (trainer_->Depth() != 0 || trainer_->Waiting()) {
+            Broken("a step still runs between events");
+        }
+        if (s.CurFigure < kNoFigure || s.CurFigure > kLastFigure) {
+            Broken("figure out of range");
+        }
+        for (const MenuRow& row : kMenuTable) {
+            if (view_.checked[static_cast<std::size_t>(row.item)] != MenuChecked(row.item, s)) {
+                Broken("a check mark differs from the state");
+            }
+        }
+        if (s.ExamSec < 0 || s.ExamSec > 59 || s.ExamMin < 0) {
+            Broken("examination clock out of range");
+        }
+        if (s.mode == Mode::kPreview) {
+            if (!IsFigure(s.CurFigure) || view_.label_text[0] != DescribeFigure(s.CurFigure, s.language)) {
+                Broken("Preview shows another description than its figure's");
+            }
+            for (int i = 1; i < kLabelCount; ++i) {
+                if (!view_.label_text[i].isEmpty()) {
+                    Broken("Preview fills a label other than the first");
+                }
+            }
+        }
+        if (s.mode == Mode::kExamination) {
+            if (s.QuestionNo < 1 || s.QuestionNo > kQuestionCount || s.RightAnswers > s.QuestionNo) {
+                Broken("question number or score out of range");
+            }
+            if (s.CurFigure != s.QuestionFigure[s.QuestionNo] ||
+                IsDayFigure(s.CurFigure) != (s.QuestionNo > kNightQuestionCount)) {
+                Broken("the question shows a figure of the wrong class");
+            }
+            // The answers stay in the language they were asked in; a switch
+            // applies from the next question.
+            const int right = s.AnswerSlot[s.QuestionNo];
+            if (view_.label_text[right] != DescribeFigure(s.CurFigure, Language::kEnglish) &&
+                view_.label_text[right] != DescribeFigure(s.CurFigure, Language::kRussian)) {
+                Broken("the right answer's label does not describe the figure");
+            }
+            for (int i = 0; i < kLabelCount; ++i) {
+                if (view_.label_colour[i] == LabelColour::kBlue && i != right) {
+                    Broken("a wrong answer marked as the right one");
+                }
+                if (view_.label_text[i].isEmpty()) {
+                    Broken("an examination label is empty");
+                }
+            }
+        }
+        if (top_events_ % 4096 == 0) {
+            const bool russian =
+                ini::ReadIni(settings_, QStringLiteral("setting"), QStringLiteral("language"),
+                             QStringLiteral("0")) == QStringLiteral("1");
+            const bool quiet = ini::ReadIni(settings_, QStringLiteral("setting"), QStringLiteral("soun"),
+                                            QStringLiteral("1")) == QStringLiteral("0");
+            if (russian != (s.language == Language::kRussian) || quiet != !s.sound_on) {
+                Broken("the settings file differs from the language or the sound");
+            }
+        }
+    }
+
+    std::mt19937_64 engine_;
+    SeededRandom random_{2026};
+    QString settings_;
+    SoakView view_{*this};
+    std::unique_ptr<Trainer> trainer_;
+    double now_ = 0;
+    double next_tick_ = kTickSeconds;
+    long top_events_ = 0;
+    long wait_events_ = 0;
+    long ticks_ = 0;
+    long dialogs_ = 0;
+    long results_ = 0;
+    long restarts_ = 0;
+    int most_depth_ = 0;
+    int deepest_wait_ = 0;
+};
+
+void SoakView::Delay(double seconds) {
+    soak_.Pass(seconds, /*dialog=*/false);
+}
+void SoakView::Beep() {
+    soak_.Pass(0.04, /*dialog=*/false);
+}
+void SoakView::MessageBox(const QString&, const QString& title, BoxIcon) {
+    soak_.MessageAnswer(title);
+}
+QString SoakView::InputBox(const QString&, const QString&) {
+    return soak_.InputAnswer();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    long events = 1000000;
+    std::uint64_t seed = 1;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QStringLiteral("--events")) {
+            events = args[i + 1].toLong();
+        } else if (args[i] == QStringLiteral("--seed")) {
+            seed = args[i + 1].toULongLong();
+        }
+    }
+    // The settings file on a memory file system where there is one: every
+    // language or sound pick writes it safely, which waits for the disk.
+    QTemporaryDir dir(QFile::exists(QStringLiteral("/dev/shm"))
+                          ? QStringLiteral("/dev/shm/lumora-soak-XXXXXX")
+                          : QString());
+    Soak soak(seed, dir.path() + QStringLiteral("/Lumora.ini"));
+    const long warm_up = events / 10;
+    QElapsedTimer clock;
+    clock.start();
+    long warm_kib = 0;
+    while (soak.TopEvents() < events) {
+        soak.TopEvent();
+        if (soak.TopEvents() == warm_up) {
+            warm_kib = ResidentKib();
+        }
+    }
+    const long end_kib = ResidentKib();
+    soak.Report(clock.elapsed() / 1000.0);
+    std::printf("resident memory: %ld KiB after %ld events of warm-up, %ld KiB at the end, growth %+ld KiB\n",
+                warm_kib, warm_up, end_kib, end_kib - warm_kib);
+    return 0;
+}
