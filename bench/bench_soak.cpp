@@ -80,6 +80,14 @@ public:
     NullSurface surface;
     bool quit = false;
 
+    void Clear() {
+        label_text = {};
+        label_colour = {};
+        panel = {};
+        checked = {};
+        caption.clear();
+    }
+
     DrawingSurface& Surface() override { return surface; }
     void ShowPicture(Picture) override {}
     void Delay(double seconds) override;
@@ -190,6 +198,7 @@ private:
 
     void Start() {
         trainer_.reset();
+        view_.Clear();  // a new window
         view_.quit = false;
         trainer_ = std::make_unique<Trainer>(view_, random_, settings_);
         trainer_->Load();
