@@ -5,7 +5,9 @@
 // trainer's rules are checked after every event. Prints the resident memory
 // after a warm-up and at the end.
 //
-// Usage: bench_soak [--events N] [--seed S]   (defaults: 1000000 events, seed 1)
+// Usage: bench_soak [--events N] [--seed S] [--table]
+// (defaults: 1000000 events, seed 1; --table prints one row of the README's
+// performance table)
 // Exit code 1 when a rule is broken, with the event that broke it.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -181,6 +183,9 @@ public:
     }
 
     long TopEvents() const { return top_events_; }
+    double ClockHours() const { return now_ / 3600; }
+    long ResultBoxes() const { return results_; }
+    long Restarts() const { return restarts_; }
     void Report(double seconds) const {
         std::printf(
             "%ld events: %ld between steps, %ld during waits and dialogs, %ld ticks; %ld dialogs, "
@@ -363,12 +368,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     long events = 1000000;
     std::uint64_t seed = 1;
+    bool table = false;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QStringLiteral("--events")) {
-            events = args[i + 1].toLong();
-        } else if (args[i] == QStringLiteral("--seed")) {
-            seed = args[i + 1].toULongLong();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--table")) {
+            table = true;
+        } else if (args[i] == QStringLiteral("--events") && i + 1 < args.size()) {
+            events = args[++i].toLong();
+        } else if (args[i] == QStringLiteral("--seed") && i + 1 < args.size()) {
+            seed = args[++i].toULongLong();
+        } else {
+            std::fprintf(stderr, "usage: bench_soak [--events N] [--seed S] [--table]\n");
+            return 2;
         }
     }
     // The settings file on a memory file system where there is one: every
@@ -388,6 +399,15 @@ int main(int argc, char* argv[]) {
         }
     }
     const long end_kib = ResidentKib();
+    if (table) {
+        std::printf(
+            "| soak: %ld random events on the soak's clock: resident memory after %ld of warm-up / at "
+            "the end | %ld / %ld KiB | | growth %+ld KiB; %.0f h on the clock, %ld examinations to the "
+            "result box, %ld restarts |\n",
+            events, warm_up, warm_kib, end_kib, end_kib - warm_kib, soak.ClockHours(), soak.ResultBoxes(),
+            soak.Restarts());
+        return 0;
+    }
     soak.Report(clock.elapsed() / 1000.0);
     std::printf("resident memory: %ld KiB after %ld events of warm-up, %ld KiB at the end, growth %+ld KiB\n",
                 warm_kib, warm_up, end_kib, end_kib - warm_kib);

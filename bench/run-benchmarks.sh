@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas bench_soak >/dev/null
 
 T="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" QT_LOGGING_RULES="qt.qpa.*=false;qt.multimedia.*=false"
@@ -26,3 +26,4 @@ echo "|---|---|---|---|"
 "$build/bench/bench_session" "$seconds" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_drawing" --table 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_atlas" 2>/dev/null
+"$build/bench/bench_soak" --table
