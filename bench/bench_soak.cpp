@@ -1,9 +1,13 @@
 // A day at a classroom PC in seconds: random events (keys, clicks on the
 // picture, the labels and the status bar, menu picks, resizes, timer ticks,
 // answers to the message and input boxes) drive the trainer through its own
-// event calls on a clock of the soak's own, also while the trainer waits; the
-// trainer's rules are checked after every event. Prints the resident memory
-// after a warm-up and at the end.
+// event calls on a clock of the soak's own, also while the trainer waits. After
+// every event: handlers nested no deeper than the gate allows and none left
+// running, the screen's labels as the state holds them, the check marks as
+// the state has them, the figure, question and clock in range, Preview's and
+// the examination's labels describing their figure; now and then the settings
+// file against the language and the sound. Prints the resident memory after a
+// warm-up and at the end.
 //
 // Usage: bench_soak [--events N] [--seed S] [--table]
 // (defaults: 1000000 events, seed 1; --table prints one row of the README's
@@ -33,7 +37,6 @@ namespace {
 // The window's timer period and the waits the soak puts in a dialog.
 constexpr double kTickSeconds = 0.25;
 constexpr double kDialogSeconds = 1.5;
-constexpr int kMostDepth = 2;  // a step, and a tick inside its wait
 
 // Resident memory of this process in KiB (VmRSS of /proc/self/status).
 long ResidentKib() {
@@ -68,41 +71,35 @@ public:
 
 class Soak;
 
-// The screen as the trainer last left it, in fixed storage, and the waits,
-// tones and dialogs on the soak's clock.
-class SoakView final : public View {
+// The screen as the trainer last sent it, in fixed storage.
+class SoakScreen final : public Screen {
 public:
-    explicit SoakView(Soak& soak) : soak_(soak) {}
-
     std::array<QString, kLabelCount> label_text;
     std::array<LabelColour, kLabelCount> label_colour{};
     std::array<QString, 3> panel;
     std::array<bool, kMenuTable.size()> checked{};
     QString caption;
     NullSurface surface;
-    bool quit = false;
 
-    void Clear() {
-        label_text = {};
-        label_colour = {};
-        panel = {};
-        checked = {};
-        caption.clear();
-    }
-
-    DrawingSurface& Surface() override { return surface; }
-    void ShowPicture(Picture) override {}
-    void Delay(double seconds) override;
     void PlaceControls(const ControlLayout&) override {}
     void SetLabelText(int i, const QString& text) override { label_text.at(i) = text; }
-    QString LabelText(int i) const override { return label_text.at(i); }
     void SetLabelColour(int i, LabelColour c) override { label_colour.at(i) = c; }
-    LabelColour GetLabelColour(int i) const override { return label_colour.at(i); }
     void SetLabelPointer(LabelPointer) override {}
     void SetPanelText(int p, const QString& text) override { panel.at(p) = text; }
     void SetCaption(const QString& c) override { caption = c; }
     void SetMenuCaption(MenuItem, const QString&) override {}
     void SetMenuChecked(MenuItem item, bool on) override { checked.at(static_cast<std::size_t>(item)) = on; }
+    DrawingSurface& Surface() override { return surface; }
+    void ShowPicture(Picture) override {}
+};
+
+// The waits, tones and dialogs on the soak's clock.
+class SoakInteraction final : public Interaction {
+public:
+    explicit SoakInteraction(Soak& soak) : soak_(soak) {}
+    bool quit = false;
+
+    void Delay(double seconds) override;
     void Beep() override;
     void MessageBox(const QString& text, const QString& title, BoxIcon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
@@ -120,7 +117,7 @@ public:
     void TopEvent() {
         RandomEvent(/*during_wait=*/false);
         ++top_events_;
-        if (view_.quit) {
+        if (interaction_.quit) {
             ++restarts_;
             Start();  // Exit ended the program; the next student starts it again
         }
@@ -131,20 +128,19 @@ public:
     // and then the user does something. `dialog`: a modal box is open, which
     // takes no keys, clicks or menu picks.
     void Pass(double seconds, bool dialog) {
-        // Every wait runs the window's events in a loop of its own: never
-        // deeper than in a step and a tick inside its wait.
-        deepest_wait_ = std::max(deepest_wait_, trainer_->Depth());
-        if (trainer_->Depth() > kMostDepth) {
+        // Every wait runs the window's events in a loop of its own.
+        deepest_wait_ = std::max(deepest_wait_, trainer_->Gate().Depth());
+        if (trainer_->Gate().Depth() > WaitGate::kMaxNesting) {
             Broken("a handler waits nested deeper than a step and a tick");
         }
         const double end = now_ + seconds;
-        while (next_tick_ <= end && !view_.quit) {
+        while (next_tick_ <= end && !interaction_.quit) {
             now_ = next_tick_;
             next_tick_ += kTickSeconds;
             trainer_->Tick();
             ++ticks_;
         }
-        if (!view_.quit && Chance(dialog ? 0.1 : 0.3)) {
+        if (!interaction_.quit && Chance(dialog ? 0.1 : 0.3)) {
             ++wait_events_;
             if (dialog) {
                 Resize();
@@ -189,7 +185,7 @@ public:
     void Report(double seconds) const {
         std::printf(
             "%ld events: %ld between steps, %ld during waits and dialogs, %ld ticks; %ld dialogs, "
-            "%ld result boxes, %ld restarts; deepest nesting %d, of a wait %d; %.1f h on the clock; %.1f s "
+            "%ld result boxes, %ld restarts; deepest nesting %d (of a wait %d); %.1f h on the clock; %.1f s "
             "(%.0f "
             "events/s)\n",
             top_events_ + wait_events_ + ticks_, top_events_, wait_events_, ticks_, dialogs_, results_,
@@ -203,9 +199,9 @@ private:
 
     void Start() {
         trainer_.reset();
-        view_.Clear();  // a new window
-        view_.quit = false;
-        trainer_ = std::make_unique<Trainer>(view_, random_, settings_);
+        screen_ = SoakScreen();  // a new window
+        interaction_.quit = false;
+        trainer_ = std::make_unique<Trainer>(screen_, interaction_, random_, settings_);
         trainer_->Load();
         Resize();
     }
@@ -264,22 +260,31 @@ private:
             "FAIL after %ld events (seed as given): %s\n  mode %d, figure %d, question %d, right %d, "
             "label 0 '%s'\n",
             top_events_, rule, static_cast<int>(s.mode), s.CurFigure, s.QuestionNo, s.RightAnswers,
-            qPrintable(view_.label_text[0]));
+            qPrintable(screen_.label_text[0]));
         std::exit(1);
     }
 
     // The trainer's rules, between steps.
     void Check() {
         const TrainerState& s = trainer_->State();
-        most_depth_ = std::max(most_depth_, trainer_->MaxDepth());
-        if (trainer_->Depth() != 0 || trainer_->Waiting()) {
+        most_depth_ = std::max(most_depth_, trainer_->Gate().MaxDepth());
+        if (trainer_->Gate().MaxDepth() > WaitGate::kMaxNesting) {
+            Broken("handlers nested deeper than a step and a tick");
+        }
+        // The screen shows what the state holds.
+        for (int i = 0; i < kLabelCount; ++i) {
+            if (screen_.label_text[i] != s.labels[i].text || screen_.label_colour[i] != s.labels[i].colour) {
+                Broken("a label differs from the state");
+            }
+        }
+        if (trainer_->Gate().Depth() != 0 || trainer_->Gate().Waiting()) {
             Broken("a step still runs between events");
         }
         if (s.CurFigure < kNoFigure || s.CurFigure > kLastFigure) {
             Broken("figure out of range");
         }
         for (const MenuRow& row : kMenuTable) {
-            if (view_.checked[static_cast<std::size_t>(row.item)] != MenuChecked(row.item, s)) {
+            if (screen_.checked[static_cast<std::size_t>(row.item)] != MenuChecked(row.item, s)) {
                 Broken("a check mark differs from the state");
             }
         }
@@ -287,11 +292,11 @@ private:
             Broken("examination clock out of range");
         }
         if (s.mode == Mode::kPreview) {
-            if (!IsFigure(s.CurFigure) || view_.label_text[0] != DescribeFigure(s.CurFigure, s.language)) {
+            if (!IsFigure(s.CurFigure) || screen_.label_text[0] != DescribeFigure(s.CurFigure, s.language)) {
                 Broken("Preview shows another description than its figure's");
             }
             for (int i = 1; i < kLabelCount; ++i) {
-                if (!view_.label_text[i].isEmpty()) {
+                if (!screen_.label_text[i].isEmpty()) {
                     Broken("Preview fills a label other than the first");
                 }
             }
@@ -307,15 +312,15 @@ private:
             // The answers stay in the language they were asked in; a switch
             // applies from the next question.
             const int right = s.AnswerSlot[s.QuestionNo];
-            if (view_.label_text[right] != DescribeFigure(s.CurFigure, Language::kEnglish) &&
-                view_.label_text[right] != DescribeFigure(s.CurFigure, Language::kRussian)) {
+            if (screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kEnglish) &&
+                screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kRussian)) {
                 Broken("the right answer's label does not describe the figure");
             }
             for (int i = 0; i < kLabelCount; ++i) {
-                if (view_.label_colour[i] == LabelColour::kBlue && i != right) {
+                if (screen_.label_colour[i] == LabelColour::kBlue && i != right) {
                     Broken("a wrong answer marked as the right one");
                 }
-                if (view_.label_text[i].isEmpty()) {
+                if (screen_.label_text[i].isEmpty()) {
                     Broken("an examination label is empty");
                 }
             }
@@ -335,7 +340,8 @@ private:
     std::mt19937_64 engine_;
     SeededRandom random_{2026};
     QString settings_;
-    SoakView view_{*this};
+    SoakScreen screen_;
+    SoakInteraction interaction_{*this};
     std::unique_ptr<Trainer> trainer_;
     double now_ = 0;
     double next_tick_ = kTickSeconds;
@@ -349,16 +355,16 @@ private:
     int deepest_wait_ = 0;
 };
 
-void SoakView::Delay(double seconds) {
+void SoakInteraction::Delay(double seconds) {
     soak_.Pass(seconds, /*dialog=*/false);
 }
-void SoakView::Beep() {
+void SoakInteraction::Beep() {
     soak_.Pass(0.04, /*dialog=*/false);
 }
-void SoakView::MessageBox(const QString&, const QString& title, BoxIcon) {
+void SoakInteraction::MessageBox(const QString&, const QString& title, BoxIcon) {
     soak_.MessageAnswer(title);
 }
-QString SoakView::InputBox(const QString&, const QString&) {
+QString SoakInteraction::InputBox(const QString&, const QString&) {
     return soak_.InputAnswer();
 }
 
