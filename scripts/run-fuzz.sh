@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer on) and runs each for FUZZ_SECONDS (default 20)
-# from its seed corpus in fuzz/corpus/<target>/. The corpus is copied to a
-# temporary folder first, so a run never writes into the repository. Fails when
+# UndefinedBehaviorSanitizer on) and runs each for FUZZ_SECONDS (default 20),
+# all at once, from its seed corpus in fuzz/corpus/<target>/. The corpus is
+# copied to a temporary folder first, so a run never writes into the repository. Fails when
 # a target finds a crash, a leak, a hang or a broken check, and says where the
 # input that did it was saved.
 #
@@ -27,21 +27,30 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failed=()
+# All targets run at the same time (each is one process on one core), so the
+# pass takes FUZZ_SECONDS however many targets there are.
+declare -A pids
 for target in "${targets[@]}"; do
     corpus="$work/$target/corpus"
     mkdir -p "$corpus" "$work/$target/tmp" "$artifacts/$target"
     cp -R "fuzz/corpus/$target/." "$corpus/"
     echo "== $target: ${seconds} s from $(find "$corpus" -type f | wc -l) seed inputs"
-    log="$work/$target/log"
     # -timeout: one input taking 10 s is a hang; -rss_limit_mb: 2 GiB is a
     # leak or a runaway allocation on a 2-core, 24 GiB machine shared by the
     # build. Leaks are reported (libFuzzer turns on LeakSanitizer itself).
-    status=0
     TMPDIR="$work/$target/tmp" ASAN_OPTIONS="${FUZZ_ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=1}" \
         UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/$target/" "$corpus" >"$log" 2>&1 || status=$?
+        -print_final_stats=1 -artifact_prefix="$artifacts/$target/" "$corpus" >"$work/$target/log" 2>&1 &
+    pids[$target]=$!
+done
+
+failed=()
+for target in "${targets[@]}"; do
+    log="$work/$target/log"
+    status=0
+    wait "${pids[$target]}" || status=$?
+    echo "== $target"
     grep -E '^(#[0-9]+ +DONE|Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
     if ((status != 0)); then
         failed+=("$target")
