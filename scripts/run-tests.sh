@@ -12,8 +12,8 @@
 # LUMORA_SKIP_ASAN=1 and LUMORA_SKIP_FUZZ=1 skip passes 2 and 3, FUZZ_SECONDS
 # (default 20) is the time of each fuzz target.
 #
-# Time: the first pass builds what a plain build makes (the programs, the tests
-# and the header checks; the benchmarks are bench/run-benchmarks.sh's); the
+# Time: the first pass builds everything (the programs, the tests, the header
+# checks and the benchmarks, which only bench/run-benchmarks.sh runs); the
 # sanitizer pass builds only what its tests run (the target test_programs).
 # Both use Ninja when it is installed; the fuzz targets run at the same time.
 set -euo pipefail
