@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake make ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    # the native Wayland platform of GNOME's and KDE's default sessions
+    qt6-wayland
     # fonts: "Arial" resolves to the metric-compatible Liberation Sans, with Cyrillic
     fonts-liberation2 fonts-dejavu-core
     # sound output through PulseAudio
@@ -15,8 +17,16 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    # the package test: dpkg-shlibdeps finds the libraries the programs link
-    packages+=(clang llvm libclang-rt-14-dev valgrind poppler-utils desktop-file-utils appstream dpkg-dev)
+    packages+=(
+        # the sanitizer and fuzz passes, the session under valgrind, the atlas's PDF
+        clang llvm libclang-rt-14-dev valgrind poppler-utils
+        # the package test: dpkg-shlibdeps finds the libraries the programs link
+        # and needs `file` for it; the validators of the menu and AppStream
+        # entries, lintian on the .deb, man pages rendered by man-db
+        dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+        # the trainer on a headless Wayland compositor
+        weston
+    )
 fi
 
 missing=()
@@ -35,5 +45,7 @@ if ((EUID != 0)); then
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Waits for another package manager that holds the lock instead of failing.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${lock_wait[@]}" update -qq
+"${sudo_cmd[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
