@@ -48,6 +48,7 @@ fi
 
 # --- The root and its clean-up ------------------------------------------------
 root="$(mktemp -d /var/tmp/lumora-fresh.XXXXXX)"
+chmod 755 "$root"
 mounts=()
 user_pid=""
 cleanup() {
