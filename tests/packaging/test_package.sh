@@ -13,7 +13,7 @@ export HOME="$T" XDG_RUNTIME_DIR="$T/run" QT_QPA_PLATFORM=offscreen
 mkdir -m 700 "$T/run"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli identify; do
+for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli identify man lintian; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh --tests)"
 done
 
@@ -25,8 +25,15 @@ FILES=(
     "share/metainfo/$APP_ID.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$APP_ID.svg"
     share/doc/lumora/copyright
+    share/doc/lumora/changelog.gz
     share/doc/lumora/README.md
 )
+PROGRAMS=(lumora lumora-atlas)
+MAN_PAGES=()
+for program in "${PROGRAMS[@]}"; do
+    MAN_PAGES+=("share/man/man1/$program.1.gz" "share/man/ru/man1/$program.1.gz")
+done
+FILES+=("${MAN_PAGES[@]}")
 SIZES=(16 32 48 64 128 256)
 for size in "${SIZES[@]}"; do
     FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -57,8 +64,8 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [[ -x "$root/bin/$(key Exec | cut -d' ' -f1)" ]] || fail "Exec '$(key Exec)' is not an installed program"
 [[ "$(key Icon)" == "$APP_ID" ]] || fail "Icon is '$(key Icon)'"
 
-# The AppStream entry: valid, for this desktop file, release 3.4, and its
-# screenshots are the ones in docs/screenshots.
+# The AppStream entry: valid, for this desktop file, release 3.4, and with no
+# web address at all (the project publishes none; screenshots need one).
 metainfo="$root/share/metainfo/$APP_ID.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$T/appstream.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$T/appstream.log")"
@@ -66,10 +73,28 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainf
 grep -q '<release version="3.4"' "$metainfo" || fail "no release 3.4"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS rating"
 grep -q '<summary xml:lang="ru">' "$metainfo" || fail "no Russian summary"
-shots="$(sed -n 's|.*<image>.*/docs/screenshots/\(.*\)</image>.*|\1|p' "$metainfo")"
-[[ "$(wc -w <<<"$shots")" -ge 5 ]] || fail "fewer than five screenshots listed"
-for shot in $shots; do
-    [[ -f "$SOURCE/docs/screenshots/$shot" ]] || fail "screenshot $shot is listed but not in docs/screenshots"
+! grep -nE "(https?|ftp)://" "$metainfo" || fail "the AppStream entry names a web address"
+
+# The manual pages: man renders each without a warning (as lintian runs it),
+# each has its NAME and the right section, and every option that the
+# program's --help lists is in both languages' pages.
+for page in "${MAN_PAGES[@]}"; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$page" >/dev/null 2>"$T/man.log" ||
+        fail "man cannot render $page: $(cat "$T/man.log")"
+    [[ ! -s "$T/man.log" ]] || fail "man warns on $page: $(cat "$T/man.log")"
+    program="$(basename "$page" .1.gz)"
+    zcat "$root/$page" | sed 's/\\-/-/g' | grep -q "^\.TH ${program^^} 1 " || fail "$page is not ${program^^}(1)"
+done
+for program in "${PROGRAMS[@]}"; do
+    # --help needs no display.
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/$program" --help >"$T/help" 2>&1 ||
+        fail "$program --help: $(cat "$T/help")"
+    for page in "share/man/man1/$program.1.gz" "share/man/ru/man1/$program.1.gz"; do
+        LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/$page" 2>/dev/null >"$T/page"
+        for option in $(grep -oE -- "--[a-z][a-z-]*" "$T/help" | sort -u); do
+            grep -qe "$option" "$T/page" || fail "$page does not document $option of $program --help"
+        done
+    done
 done
 
 # The installed atlas program runs on its own.
@@ -87,12 +112,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" == "3.4" ]] || fail "Version is '$(field Version)'"
 [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
 [[ "$(field Section)" == "education" ]] || fail "Section is '$(field Section)'"
-[[ -n "$(field Maintainer)" && -n "$(field Description)" && -n "$(field Homepage)" ]] ||
-    fail "Maintainer, Description or Homepage missing"
+[[ -n "$(field Maintainer)" && -n "$(field Description)" ]] || fail "Maintainer or Description missing"
+[[ -z "$(field Homepage)" ]] || fail "Homepage names an address the project does not publish: $(field Homepage)"
 # The names alone, versions dropped: " a b c|d ".
 depends=" $(field Depends | sed 's/ *([^)]*)//g; s/ *| */|/g; s/, */ /g') "
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins \
-    fonts-liberation2 libc6 libstdc++6; do
+    qt6-wayland fonts-liberation2 libc6 libstdc++6; do
     [[ "$depends" == *" $package "* ]] || fail "Depends lacks $package: $(field Depends)"
 done
 
@@ -100,6 +125,18 @@ done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$T/in-package"
 (cd "$root" && find . -type f | sed 's|^\./|usr/|' | sort) >"$T/installed"
 diff -u "$T/installed" "$T/in-package" || fail "the package's files differ from the installed ones"
+
+# The copyright file is in Debian's machine-readable format.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lumora/copyright >"$T/copyright"
+head -n1 "$T/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "copyright is not machine-readable"
+grep -q "^License: Expat" "$T/copyright" || fail "copyright names no licence"
+
+# lintian: no error and no warning (informational tags are allowed).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$T/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$T/lintian.log")"
+! grep -E "^[EW]: " "$T/lintian.log" || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"
 
 # Its programs run from the unpacked package.
 dpkg-deb -x "$deb" "$T/unpacked"
