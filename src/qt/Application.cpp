@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "content/Version.h"
+#include "qt/CommandLine.h"
 #include "qt/MainWindow.h"
 #include "trainer/Random.h"
 #include "trainer/SettingsLocation.h"
@@ -46,6 +47,18 @@ QString LockPath() {
 }  // namespace
 
 int RunApplication(int argc, char* argv[]) {
+    // The command line first: --help and --version need no display and leave
+    // the single-instance lock alone.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const TrainerCommand command = ParseTrainerCommand(arguments);
+    if (command.action != TrainerCommand::Action::kRun) {
+        const bool refused = command.action == TrainerCommand::Action::kRefuse;
+        std::fputs(command.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? kExitUsage : 0;
+    }
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "lumora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
