@@ -16,6 +16,7 @@
 #include "content/Version.h"
 #include "qt/CommandLine.h"
 #include "qt/MainWindow.h"
+#include "qt/TerminationSignals.h"
 #include "trainer/Random.h"
 #include "trainer/SettingsLocation.h"
 
@@ -67,6 +68,9 @@ int RunApplication(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QLatin1String(kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
+    // Wayland desktops find the menu entry, its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
+    QuitOnTerminationSignals();
 
     // One instance at a time. The lock of a crashed instance is stale (its
     // process is gone) and is taken over; a running instance's lock never

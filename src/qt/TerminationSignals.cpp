@@ -1,0 +1,43 @@
+// Termination signals into the event loop, through a socket pair: the signal
+// handler only writes a byte, the loop reads it and quits.
+#include "qt/TerminationSignals.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+
+namespace lumora {
+
+namespace {
+
+int signal_fds[2] = {-1, -1};  // [0] written by the handler, [1] read by the loop
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signal_fds[0], &byte, 1);
+}
+
+}  // namespace
+
+void QuitOnTerminationSignals() {
+    if (signal_fds[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_fds) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(signal_fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = read(signal_fds[1], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+}  // namespace lumora
