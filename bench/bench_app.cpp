@@ -1,5 +1,7 @@
 // Start-up subject of bench_startup: the trainer's window exactly as the
-// program builds it, or with --bare a plain Qt window started the same way.
+// program builds it, or with --bare a plain Qt window started the same way,
+// or with --bare-text that window with one line of text, which loads the
+// font stack (fontconfig, FreeType, HarfBuzz) as any window with text does.
 // It prints "painted <peak RSS kB>" on stdout at its first painted frame and
 // exits a moment later.
 #include <sys/resource.h>
@@ -44,18 +46,31 @@ private:
 };
 
 class BareWindow : public QWidget {
+public:
+    explicit BareWindow(bool text) : text_(text) {}
+
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkBlue); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkBlue);
+        if (text_) {
+            painter.setPen(Qt::white);
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Lumora"));
+        }
+    }
+
+private:
+    bool text_;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool bare = argc > 1 && QByteArray(argv[1]) == "--bare";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     QApplication app(argc, argv);
     FirstPaint first_paint;
-    if (bare) {
-        BareWindow window;
+    if (mode == "--bare" || mode == "--bare-text") {
+        BareWindow window(mode == "--bare-text");
         window.resize(751, 520);
         window.installEventFilter(&first_paint);
         window.show();

@@ -1,5 +1,7 @@
 // Start-up to the first painted frame and peak memory: the trainer against a
-// bare Qt window, each started as a fresh process the same way, alternately.
+// bare Qt window, each started as a fresh process the same way, in turn; a
+// third row shows the bare window with one line of text, the share of the
+// difference that the font stack takes.
 // Usage: bench_startup PATH_TO_bench_app [runs]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +19,7 @@ struct Run {
     long rss_kb = 0;
 };
 
-Run Launch(const char* app, bool bare) {
+Run Launch(const char* app, const char* mode) {
     int fds[2];
     if (pipe(fds) != 0) {
         std::perror("pipe");
@@ -28,7 +30,7 @@ Run Launch(const char* app, bool bare) {
     if (pid == 0) {
         dup2(fds[1], 1);
         close(fds[0]);
-        execl(app, app, bare ? "--bare" : "--trainer", static_cast<char*>(nullptr));
+        execl(app, app, mode, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -63,23 +65,28 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
-    Launch(argv[1], false);  // warm the file cache for both
-    Launch(argv[1], true);
-    std::vector<double> trainer_ms, bare_ms, trainer_kb, bare_kb;
-    for (int i = 0; i < runs; ++i) {
-        const Run t = Launch(argv[1], false);
-        const Run b = Launch(argv[1], true);
-        trainer_ms.push_back(t.ms);
-        bare_ms.push_back(b.ms);
-        trainer_kb.push_back(t.rss_kb);
-        bare_kb.push_back(b.rss_kb);
+    const char* const modes[] = {"--trainer", "--bare", "--bare-text"};
+    constexpr int kModes = 3;
+    for (const char* mode : modes) {
+        Launch(argv[1], mode);  // warm the file cache for each
     }
-    const double tm = Median(trainer_ms), bm = Median(bare_ms);
-    const double tk = Median(trainer_kb), bk = Median(bare_kb);
+    std::vector<double> ms[kModes], kb[kModes];
+    for (int i = 0; i < runs; ++i) {
+        for (int m = 0; m < kModes; ++m) {
+            const Run run = Launch(argv[1], modes[m]);
+            ms[m].push_back(run.ms);
+            kb[m].push_back(static_cast<double>(run.rss_kb));
+        }
+    }
+    const double tm = Median(ms[0]), bm = Median(ms[1]), xm = Median(ms[2]);
+    const double tk = Median(kb[0]) / 1024, bk = Median(kb[1]) / 1024, xk = Median(kb[2]) / 1024;
     std::printf(
-        "| start-up to first painted frame (median of %d) | %.1f ms | %.1f ms | ratio %.2f (goal <= 1.3) |\n",
+        "| start-up to first painted frame (median of %d) | %.1f ms | %.1f ms | ratio %.2f (goal <= 1.1) |\n",
         runs, tm, bm, bm > 0 ? tm / bm : 0);
-    std::printf("| peak resident memory | %.1f MB | %.1f MB | +%.1f MB (goal <= +15 MB) |\n", tk / 1024,
-                bk / 1024, (tk - bk) / 1024);
+    std::printf("| peak resident memory | %.1f MB | %.1f MB | %+.1f MB (goal <= +5 MB) |\n", tk, bk, tk - bk);
+    std::printf(
+        "| the same beside a bare window with one line of text | %.1f ms, %.1f MB | %.1f ms, %.1f MB "
+        "| ratio %.2f, %+.1f MB |\n",
+        tm, tk, xm, xk, xm > 0 ? tm / xm : 0, tk - xk);
     return 0;
 }
