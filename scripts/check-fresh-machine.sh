@@ -49,6 +49,9 @@ fi
 # --- The root and its clean-up ------------------------------------------------
 root="$(mktemp -d /var/tmp/lumora-fresh.XXXXXX)"
 chmod 755 "$root"
+# The two commands' whole output stays here after the root is gone.
+logs="$root.logs"
+mkdir -p "$logs"
 mounts=()
 user_pid=""
 cleanup() {
@@ -143,7 +146,7 @@ trainer_pid() {
     return 1
 }
 
-log1="$root/home/learner/command1.log"
+log1="$logs/command1.log"
 say "command 1: ${commands[0]}"
 begin=$SECONDS
 as_learner "${commands[0]}" >"$log1" 2>&1
@@ -155,7 +158,7 @@ done
 [[ -n "$pid" ]] || {
     wait "$user_pid" || true
     tail -n 30 "$log1"
-    fail "command 1 ended without starting the trainer"
+    fail "command 1 ended without starting the trainer (whole output in $log1)"
 }
 ready=$((SECONDS - begin))
 sleep 5
@@ -168,7 +171,7 @@ wait "$user_pid" || true
 user_pid=""
 say "command 1 passed: the trainer was running $ready s after the command began"
 
-log2="$root/home/learner/command2.log"
+log2="$logs/command2.log"
 say "command 2: ${commands[1]}"
 begin=$SECONDS
 status=0
@@ -176,6 +179,8 @@ as_learner "${commands[1]}" >"$log2" 2>&1
 wait "$user_pid" || status=$?
 user_pid=""
 tail -n 25 "$log2"
+echo "--- the test summaries and the time of each pass (whole output in $log2)"
+grep -E "tests passed|tests failed|^   .*: [0-9]+ s" "$log2" || true
 ((status == 0)) || fail "command 2 ended with status $status after $((SECONDS - begin)) s"
 say "command 2 passed in $((SECONDS - begin)) s"
 say "PASS: both README commands work on a fresh Debian 12"
