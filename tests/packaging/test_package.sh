@@ -83,7 +83,8 @@ for page in "${MAN_PAGES[@]}"; do
         fail "man cannot render $page: $(cat "$T/man.log")"
     [[ ! -s "$T/man.log" ]] || fail "man warns on $page: $(cat "$T/man.log")"
     program="$(basename "$page" .1.gz)"
-    zcat "$root/$page" | sed 's/\\-/-/g' | grep -q "^\.TH ${program^^} 1 " || fail "$page is not ${program^^}(1)"
+    zcat "$root/$page" | sed 's/\\-/-/g' >"$T/page.src"
+    grep -q "^\.TH ${program^^} 1 " "$T/page.src" || fail "$page is not ${program^^}(1)"
 done
 for program in "${PROGRAMS[@]}"; do
     # --help needs no display.
@@ -128,7 +129,7 @@ diff -u "$T/installed" "$T/in-package" || fail "the package's files differ from 
 
 # The copyright file is in Debian's machine-readable format.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lumora/copyright >"$T/copyright"
-head -n1 "$T/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+[[ "$(head -n1 "$T/copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
     fail "copyright is not machine-readable"
 grep -q "^License: Expat" "$T/copyright" || fail "copyright names no licence"
 
