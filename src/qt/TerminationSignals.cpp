@@ -2,13 +2,19 @@
 // handler only writes a byte, the loop reads it and quits.
 #include "qt/TerminationSignals.h"
 
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX)
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#endif
 
 namespace lumora {
+
+#if defined(Q_OS_UNIX)
 
 namespace {
 
@@ -39,5 +45,12 @@ void QuitOnTerminationSignals() {
         sigaction(signal, &action, nullptr);
     }
 }
+
+#else
+
+// Elsewhere the platform's own session end closes the window.
+void QuitOnTerminationSignals() {}
+
+#endif
 
 }  // namespace lumora
