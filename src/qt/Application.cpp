@@ -70,7 +70,6 @@ int RunApplication(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
     // Wayland desktops find the menu entry, its name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
-    QuitOnTerminationSignals();
 
     // One instance at a time. The lock of a crashed instance is stale (its
     // process is gone) and is taken over; a running instance's lock never
@@ -92,6 +91,9 @@ int RunApplication(int argc, char* argv[]) {
     // The examination's generator, seeded once from the time of day.
     SeededRandom random(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
     MainWindow window(random, DefaultSettingsFile());
+    // A session's end (SIGTERM, SIGINT, SIGHUP) closes the window, which ends
+    // the program by Exit: every wait and dialog of a step returns at once.
+    EndOnTerminationSignals([&window] { window.close(); });
     window.Load();
     window.show();
     return QApplication::exec();

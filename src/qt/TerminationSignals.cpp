@@ -1,5 +1,5 @@
 // Termination signals into the event loop, through a socket pair: the signal
-// handler only writes a byte, the loop reads it and quits.
+// handler only writes a byte, the loop reads it and calls the way out.
 #include "qt/TerminationSignals.h"
 
 #include <QtGlobal>
@@ -27,15 +27,15 @@ void OnSignal(int) {
 
 }  // namespace
 
-void QuitOnTerminationSignals() {
+void EndOnTerminationSignals(std::function<void()> end) {
     if (signal_fds[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_fds) != 0) {
         return;
     }
     auto* notifier = new QSocketNotifier(signal_fds[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [end = std::move(end)] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = read(signal_fds[1], &byte, 1);
-        QCoreApplication::quit();
+        end();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -49,7 +49,7 @@ void QuitOnTerminationSignals() {
 #else
 
 // Elsewhere the platform's own session end closes the window.
-void QuitOnTerminationSignals() {}
+void EndOnTerminationSignals(std::function<void()> /*end*/) {}
 
 #endif
 

@@ -1,0 +1,29 @@
+// The session's end: SIGTERM, SIGINT and SIGHUP reach the program's way out
+// from the event loop, one call for each signal, and the process goes on
+// until that way out ends it.
+#include <QtTest>
+#include <csignal>
+
+#include "qt/TerminationSignals.h"
+
+using namespace lumora;
+
+class TestTerminationSignals : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EachSignalCallsTheWayOutFromTheLoop() {
+        int calls = 0;
+        EndOnTerminationSignals([&] { ++calls; });
+        int expected = 0;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            QCOMPARE(std::raise(signal), 0);
+            QCOMPARE(calls, expected);  // not from inside the signal handler
+            ++expected;
+            QTRY_COMPARE(calls, expected);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTerminationSignals)
+#include "test_termination_signals.moc"
