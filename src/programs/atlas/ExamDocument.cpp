@@ -32,14 +32,26 @@ QString Instruction(AtlasLanguages languages) {
         QStringLiteral("Обведите букву описания судна, изображённого на рисунке."));
 }
 
+// The paper's seed and variant, which reproduce it, in the chosen languages.
+QString Identity(const ExamPaper& paper, int variants, AtlasLanguages languages) {
+    return InLanguages(languages, PaperIdentity(paper.seed, paper.variant, variants, Language::kEnglish),
+                       PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian));
+}
+
+// The identity under a page's heading at `top`; returns the height it takes.
+double DrawIdentity(QPainter& painter, double top, const ExamPaper& paper, int variants,
+                    AtlasLanguages languages) {
+    return DrawParagraph(painter, kMarginLeft, top, kContentWidth, Identity(paper, variants, languages),
+                         TextFont(9), kQuietInk) +
+           4;
+}
+
 void DrawFooter(QPainter& painter, const ExamPaper& paper, int variants, AtlasLanguages languages, int page,
                 int pages) {
-    DrawLine(
-        painter, kPageNumberBaseline,
-        QStringLiteral("Lumora ") + QLatin1String(kVersion) + QStringLiteral(" \u2014 ") +
-            InLanguages(languages, PaperIdentity(paper.seed, paper.variant, variants, Language::kEnglish),
-                        PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian)),
-        TextFont(8), kQuietInk);
+    DrawLine(painter, kPageNumberBaseline,
+             QStringLiteral("Lumora ") + QLatin1String(kVersion) + QStringLiteral(" \u2014 ") +
+                 Identity(paper, variants, languages),
+             TextFont(8), kQuietInk);
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("%1 / %2").arg(page).arg(pages), TextFont(9), kInk,
              Qt::AlignRight);
 }
@@ -49,12 +61,7 @@ void DrawPaperHeader(QPainter& painter, const ExamPaper& paper, int variants, At
     top += DrawParagraph(painter, kMarginLeft, top, kContentWidth,
                          InLanguages(languages, ExamTitle(Language::kEnglish), ExamTitle(Language::kRussian)),
                          TextFont(16, true), kTitleBlue);
-    top += DrawParagraph(
-               painter, kMarginLeft, top, kContentWidth,
-               InLanguages(languages, PaperIdentity(paper.seed, paper.variant, variants, Language::kEnglish),
-                           PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian)),
-               TextFont(9), kQuietInk) +
-           4;
+    top += DrawIdentity(painter, top, paper, variants, languages);
     for (Language language : Languages(languages)) {
         top += DrawParagraph(painter, kMarginLeft, top, kContentWidth, StudentLines(language), TextFont(11),
                              kInk) +
@@ -100,12 +107,7 @@ void DrawKey(QPainter& painter, const ExamPaper& paper, int variants, AtlasLangu
         DrawParagraph(painter, kMarginLeft, top, kContentWidth,
                       InLanguages(languages, KeyHeading(Language::kEnglish), KeyHeading(Language::kRussian)),
                       TextFont(16, true), kTitleBlue);
-    top += DrawParagraph(
-               painter, kMarginLeft, top, kContentWidth,
-               InLanguages(languages, PaperIdentity(paper.seed, paper.variant, variants, Language::kEnglish),
-                           PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian)),
-               TextFont(9), kQuietInk) +
-           4;
+    top += DrawIdentity(painter, top, paper, variants, languages);
     for (size_t q = 0; q < paper.questions.size(); ++q) {
         const PaperQuestion& question = paper.questions[q];
         const int number = static_cast<int>(q) + 1;
