@@ -66,6 +66,12 @@ void ShowMenuChecks(const TrainerState& state, Screen& screen) {
     }
 }
 
+void ShowMenuCaptions(Language language, Screen& screen) {
+    for (const MenuRow& row : kMenuTable) {
+        screen.SetMenuCaption(row.item, MenuCaption(row.item, language));
+    }
+}
+
 void SetLabelText(TrainerState& state, Screen& screen, int index, const QString& text) {
     state.labels.at(index).text = text;
     screen.SetLabelText(index, text);

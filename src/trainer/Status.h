@@ -28,6 +28,9 @@ void SetMode(TrainerState& state, Screen& screen, Mode mode);
 // Every check mark of the menus as the state has it (MenuChecked).
 void ShowMenuChecks(const TrainerState& state, Screen& screen);
 
+// Every menu's and item's caption in `language` (MenuCaption).
+void ShowMenuCaptions(Language language, Screen& screen);
+
 // Label T(index) shows `text`, or is drawn in `colour`; the state keeps both.
 void SetLabelText(TrainerState& state, Screen& screen, int index, const QString& text);
 void SetLabelColour(TrainerState& state, Screen& screen, int index, LabelColour colour);

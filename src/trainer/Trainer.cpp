@@ -38,9 +38,7 @@ void Trainer::Start() {
     // The window as it opens: English captions, Preview and Examination
     // unchecked, English and sound on checked.
     screen_.SetCaption(OpeningCaption());
-    for (const MenuRow& row : kMenuTable) {
-        screen_.SetMenuCaption(row.item, MenuCaption(row.item, Language::kEnglish));
-    }
+    ShowMenuCaptions(Language::kEnglish, screen_);
     SetMode(state_, screen_, Mode::kIdle);
 
     const std::optional<int> language =
@@ -161,9 +159,7 @@ void Trainer::PickLanguage(Language language) {
     state_.language = language;
     ShowMenuChecks(state_, screen_);
     screen_.SetCaption(LanguageCaption());
-    for (const MenuRow& row : kMenuTable) {
-        screen_.SetMenuCaption(row.item, MenuCaption(row.item, language));
-    }
+    ShowMenuCaptions(language, screen_);
     state_.sFigureText = DescribeFigure(state_.CurFigure, language);
     if (state_.mode == Mode::kPreview) {
         SetLabelText(state_, screen_, 0, state_.sFigureText);
