@@ -1,9 +1,10 @@
-// Start-up subject of bench_startup: the trainer's window exactly as the
-// program builds it, or with --bare a plain Qt window started the same way,
-// or with --bare-text that window with one line of text, which loads the
-// font stack (fontconfig, FreeType, HarfBuzz) as any window with text does.
-// It prints "painted <peak RSS kB>" on stdout at its first painted frame and
-// exits a moment later.
+// Start-up subject of bench_startup: the trainer started exactly as the
+// program starts, or with --bare a plain Qt window started the same way, or
+// with --bare-text that window with one line of text, which loads the font
+// stack (fontconfig, FreeType, HarfBuzz) as any window with text does.
+// It prints "painted <peak RSS kB>" on stdout at its first painted frame (the
+// trainer's picture area, Im; the bare window itself) and, half a second
+// later, "settled <peak RSS kB>", and exits.
 #include <sys/resource.h>
 #include <QApplication>
 #include <QPainter>
@@ -11,8 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "qt/MainWindow.h"
-#include "trainer/Random.h"
+#include "qt/Application.h"
 
 namespace {
 
@@ -22,11 +22,14 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
-// Reports the first paint of `watched` and ends the program after it.
+// Watches every event of the application for the first paint of the widget
+// named "Im" or "bare", reports it and ends the program a moment later.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
+        if (!done_ && event->type() == QEvent::Paint &&
+            (watched->objectName() == QLatin1String("Im") ||
+             watched->objectName() == QLatin1String("bare"))) {
             done_ = true;
             QTimer::singleShot(0, [] {
                 std::printf("painted %ld\n", PeakRssKb());
@@ -45,9 +48,15 @@ private:
     bool done_ = false;
 };
 
+// Installed as each application object is made, the trainer's included.
+void WatchFirstPaint() {
+    qApp->installEventFilter(new FirstPaint);
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchFirstPaint)
+
 class BareWindow : public QWidget {
 public:
-    explicit BareWindow(bool text) : text_(text) {}
+    explicit BareWindow(bool text) : text_(text) { setObjectName(QStringLiteral("bare")); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -67,19 +76,14 @@ private:
 
 int main(int argc, char* argv[]) {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    QApplication app(argc, argv);
-    FirstPaint first_paint;
     if (mode == "--bare" || mode == "--bare-text") {
+        QApplication app(argc, argv);
         BareWindow window(mode == "--bare-text");
         window.resize(751, 520);
-        window.installEventFilter(&first_paint);
         window.show();
         return QApplication::exec();
     }
-    lumora::SeededRandom random(1);
-    lumora::MainWindow window(random, QStringLiteral("/nonexistent/Lumora.ini"));
-    window.Load();
-    window.findChild<QWidget*>(QStringLiteral("Im"))->installEventFilter(&first_paint);
-    window.show();
-    return QApplication::exec();
+    // The trainer's own start-up, without the benchmark's argument.
+    int trainer_argc = 1;
+    return lumora::RunApplication(trainer_argc, argv);
 }

@@ -47,7 +47,7 @@ void BenchBackgrounds() {
 
         CanvasSurface canvas;
         ResizeTo(canvas, size);
-        canvas.PaintBackground(Picture::kNight);  // both now kept
+        canvas.PaintBackground(Picture::kNight);  // each is kept from its second time on
         bool night = false;
         const double cached = MedianMs(runs, [&] {
             canvas.PaintBackground(night ? Picture::kNight : Picture::kDay);

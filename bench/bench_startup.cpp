@@ -1,8 +1,10 @@
 // Start-up to the first painted frame and peak memory: the trainer against a
 // bare Qt window, each started as a fresh process the same way, in turn; a
 // third row shows the bare window with one line of text, the share of the
-// difference that the font stack takes.
-// Usage: bench_startup PATH_TO_bench_app [runs]
+// difference that the font stack takes. Given a second bench_app built from
+// an older tree, it measures that trainer in the same turns, for a before
+// and after in one run.
+// Usage: bench_startup PATH_TO_bench_app [runs] [PATH_TO_older_bench_app]
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -61,19 +63,25 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PATH_TO_bench_app [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PATH_TO_bench_app [runs] [PATH_TO_older_bench_app]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
-    const char* const modes[] = {"--trainer", "--bare", "--bare-text"};
-    constexpr int kModes = 3;
-    for (const char* mode : modes) {
-        Launch(argv[1], mode);  // warm the file cache for each
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    struct Subject {
+        const char* app;
+        const char* mode;
+    };
+    std::vector<Subject> subjects = {{argv[1], "--trainer"}, {argv[1], "--bare"}, {argv[1], "--bare-text"}};
+    if (argc > 3) {
+        subjects.push_back({argv[3], "--trainer"});
     }
-    std::vector<double> ms[kModes], kb[kModes];
+    for (const Subject& s : subjects) {
+        Launch(s.app, s.mode);  // warm the file cache for each
+    }
+    std::vector<std::vector<double>> ms(subjects.size()), kb(subjects.size());
     for (int i = 0; i < runs; ++i) {
-        for (int m = 0; m < kModes; ++m) {
-            const Run run = Launch(argv[1], modes[m]);
+        for (size_t m = 0; m < subjects.size(); ++m) {
+            const Run run = Launch(subjects[m].app, subjects[m].mode);
             ms[m].push_back(run.ms);
             kb[m].push_back(static_cast<double>(run.rss_kb));
         }
@@ -88,5 +96,12 @@ int main(int argc, char* argv[]) {
         "| the same beside a bare window with one line of text | %.1f ms, %.1f MB | %.1f ms, %.1f MB "
         "| ratio %.2f, %+.1f MB |\n",
         tm, tk, xm, xk, xm > 0 ? tm / xm : 0, tk - xk);
+    if (subjects.size() > 3) {
+        const double om = Median(ms[3]), ok = Median(kb[3]) / 1024;
+        std::printf(
+            "| the older trainer, same turns | %.1f ms, %.1f MB | %.1f ms, %.1f MB (bare) "
+            "| ratio %.2f, %+.1f MB |\n",
+            om, ok, bm, bk, bm > 0 ? om / bm : 0, ok - bk);
+    }
     return 0;
 }

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake make ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    # the font configuration read beside start-up
+    libfontconfig-dev
     # the native Wayland platform of GNOME's and KDE's default sessions
     qt6-wayland
     # fonts: "Arial" resolves to the metric-compatible Liberation Sans, with Cyrillic

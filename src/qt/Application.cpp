@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QIcon>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -15,6 +14,8 @@
 
 #include "content/Version.h"
 #include "qt/CommandLine.h"
+#include "qt/DesktopStyle.h"
+#include "qt/FontWarmUp.h"
 #include "qt/MainWindow.h"
 #include "qt/TerminationSignals.h"
 #include "trainer/Random.h"
@@ -64,12 +65,10 @@ int RunApplication(int argc, char* argv[]) {
         std::fprintf(stderr, "lumora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
+    // The font configuration is read beside the connection to the display.
+    FontWarmUp fonts;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumora"));
-    QApplication::setApplicationVersion(QLatin1String(kVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
-    // Wayland desktops find the menu entry, its name and icon, by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
+    ConfigureApplication();
 
     // One instance at a time. The lock of a crashed instance is stale (its
     // process is gone) and is taken over; a running instance's lock never
@@ -84,6 +83,7 @@ int RunApplication(int argc, char* argv[]) {
                      qPrintable(QDir::toNativeSeparators(LockPath())));
     }
 
+    fonts.Wait();
     if (QFontDatabase::families().isEmpty()) {
         std::fprintf(stderr, "lumora: no fonts found; texts will not show (install fonts-liberation2)\n");
     }
@@ -94,9 +94,18 @@ int RunApplication(int argc, char* argv[]) {
     // A session's end (SIGTERM, SIGINT, SIGHUP) closes the window, which ends
     // the program by Exit: every wait and dialog of a step returns at once.
     EndOnTerminationSignals([&window] { window.close(); });
+    QApplication::setWindowIcon(window.windowIcon());  // for the dialogs too
     window.Load();
     window.show();
     return QApplication::exec();
+}
+
+void ConfigureApplication() {
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
+    // Wayland desktops find the menu entry, its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
+    QApplication::setStyle(new DesktopStyle);
 }
 
 }  // namespace lumora

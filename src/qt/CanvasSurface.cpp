@@ -2,6 +2,7 @@
 #include "qt/CanvasSurface.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -43,6 +44,7 @@ void CanvasSurface::Resize(QSizeF client_size, QRectF picture_area, qreal device
     device_pixel_ratio_ = ratio;
     logical_dpi_ = dpi;
     rendered_.clear();
+    clean_ = false;
     image_ = size.isEmpty() ? QImage() : QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (!image_.isNull()) {
         image_.setDevicePixelRatio(ratio);
@@ -61,30 +63,33 @@ QImage CanvasSurface::NewImage() const {
     return image;
 }
 
-const QImage& CanvasSurface::RenderedBackground(Picture background) {
-    for (const Rendered& rendered : rendered_) {
-        if (rendered.picture == background) {
-            return rendered.image;
-        }
-    }
-    QImage image = NewImage();
+void CanvasSurface::Render(QImage& image, Picture background) {
     image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        PaintPicture(painter, background, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
-    }
-    rendered_.push_back({background, std::move(image)});
-    return rendered_.back().image;
+    QPainter painter(&image);
+    PaintPicture(painter, background, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
 }
 
 void CanvasSurface::PaintBackground(Picture background) {
-    background_ = background;
-    if (image_.isNull()) {
+    if (image_.isNull() || (clean_ && background == background_)) {
+        background_ = background;
         return;
     }
-    const QImage& rendered = RenderedBackground(background);
+    background_ = background;
+    clean_ = true;
+    auto kept = std::find_if(rendered_.begin(), rendered_.end(),
+                             [background](const Rendered& r) { return r.picture == background; });
+    if (kept == rendered_.end()) {
+        // The first time at this size: straight into the canvas, no copy kept.
+        rendered_.push_back({background, QImage()});
+        Render(image_, background);
+        return;
+    }
+    if (kept->image.isNull()) {
+        kept->image = NewImage();
+        Render(kept->image, background);
+    }
     // Same size and format: one copy of the pixels.
-    std::memcpy(image_.bits(), rendered.constBits(), static_cast<size_t>(rendered.sizeInBytes()));
+    std::memcpy(image_.bits(), kept->image.constBits(), static_cast<size_t>(kept->image.sizeInBytes()));
 }
 
 template <typename Draw>
@@ -92,6 +97,7 @@ void CanvasSurface::Paint(Draw&& draw) {
     if (image_.isNull()) {
         return;
     }
+    clean_ = false;
     QPainter painter(&image_);
     surface_.SetPainter(&painter);
     draw(surface_);

@@ -32,7 +32,9 @@ public:
     void Resize(QSizeF client_size, QRectF picture_area, qreal device_pixel_ratio, qreal logical_dpi);
 
     // Repaints the whole canvas with `background`, wiping everything drawn
-    // over it. Each background is rendered once per size and kept.
+    // over it. A background needed a second time at a size is rendered once
+    // more and kept; the first time it is rendered into the canvas alone, so
+    // a size that shows one background holds one image, not two.
     void PaintBackground(Picture background);
 
     const QImage& Image() const { return image_; }
@@ -61,11 +63,11 @@ private:
     template <typename Draw>
     void Paint(Draw&& draw);
     QImage NewImage() const;
-    const QImage& RenderedBackground(Picture background);
+    static void Render(QImage& image, Picture background);
 
     struct Rendered {
         Picture picture;
-        QImage image;
+        QImage image;  // null until the background is needed a second time
     };
 
     QImage image_;
@@ -74,7 +76,8 @@ private:
     qreal device_pixel_ratio_ = 1;
     qreal logical_dpi_ = 96;
     Picture background_ = Picture::kDay;  // the day sky is shown at start
-    std::vector<Rendered> rendered_;      // backgrounds at the image's size
+    std::vector<Rendered> rendered_;      // backgrounds rendered at the image's size
+    bool clean_ = false;                  // the image shows background_ with nothing over it
 };
 
 }  // namespace lumora

@@ -16,17 +16,13 @@
 #include <QWindow>
 #include <cmath>
 
+#include "qt/IconPixels.h"
 #include "qt/PictureArea.h"
 #include "qt/Tone.h"
 #include "qt/TonePlayer.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
 #include "trainer/Status.h"
-
-// The icon lives in the resources of the static GUI library.
-static void InitResources() {
-    Q_INIT_RESOURCE(lumora);
-}
 
 namespace lumora {
 
@@ -51,6 +47,17 @@ QString DisplayLines(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// Lumora's icon at the sizes window managers show.
+QIcon LumoraIcon() {
+    QIcon icon;
+    for (const IconPixels& pixels : kWindowIcon) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                           pixels.size * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -100,9 +107,8 @@ private:
 
 MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWidget* parent)
     : QMainWindow(parent), clock_(clock) {
-    InitResources();
     setObjectName(QStringLiteral("Fm"));
-    setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.svg")));
+    setWindowIcon(LumoraIcon());
     tone_ = std::make_unique<TonePlayer>();
     BuildMenus();
     BuildControls();

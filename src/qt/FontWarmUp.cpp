@@ -1,0 +1,28 @@
+// The font configuration read on a thread of its own.
+#include "qt/FontWarmUp.h"
+
+#if LUMORA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace lumora {
+
+FontWarmUp::FontWarmUp() {
+#if LUMORA_HAVE_FONTCONFIG
+    // fontconfig publishes its configuration with one atomic exchange, so Qt
+    // may ask for it at any moment: at worst both threads read it.
+    thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+FontWarmUp::~FontWarmUp() {
+    Wait();
+}
+
+void FontWarmUp::Wait() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+}  // namespace lumora
