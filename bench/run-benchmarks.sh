@@ -9,7 +9,9 @@ build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas bench_soak >/dev/null
 
-T="$(mktemp -d)"
+# A session's runtime folder is a tmpfs (/run/user/UID), where the single-
+# instance lock's flush to disk costs nothing: /dev/shm stands in for it.
+T="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" QT_LOGGING_RULES="qt.qpa.*=false;qt.multimedia.*=false"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 exec 3>"$T/display"
