@@ -191,6 +191,9 @@ QLabel* MainWindow::NewLabel(int index) {
         font.setPointSizeF(kInitialLabelFontPoints);
         label->setFont(font);
         label->setCursor(Qt::ForbiddenCursor);
+        // Placed by the first resize. Given no size now, showing it would
+        // size it to its text first, loading a font it may never show.
+        label->resize(0, 0);
     } else {
         // A copy of T(0).
         label->setFont(labels_.front()->font());
