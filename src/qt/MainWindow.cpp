@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "qt/IconPixels.h"
+#include "qt/PainterSurface.h"
 #include "qt/PictureArea.h"
 #include "qt/Tone.h"
 #include "qt/TonePlayer.h"
@@ -186,10 +187,7 @@ QLabel* MainWindow::NewLabel(int index) {
     label->setMouseTracking(true);
     label->installEventFilter(this);
     if (labels_.empty()) {
-        QFont font(QStringLiteral("Arial"));
-        font.setBold(true);
-        font.setPointSizeF(kInitialLabelFontPoints);
-        label->setFont(font);
+        label->setFont(NamedFont(QStringLiteral("Arial"), kInitialLabelFontPoints, true));
         label->setCursor(Qt::ForbiddenCursor);
         // Placed by the first resize. Given no size now, showing it would
         // size it to its text first, loading a font it may never show.
@@ -221,10 +219,7 @@ void MainWindow::BuildControls() {
     status_bar_ = new QStatusBar(client_);
     status_bar_->setObjectName(QStringLiteral("SB"));
     status_bar_->setSizeGripEnabled(false);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSizeF(9);
-    status_bar_->setFont(font);
+    status_bar_->setFont(NamedFont(QStringLiteral("Arial"), 9, true));
     const int widths[2] = {kStatusPanel1Twips, kStatusPanel2Twips};
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(status_bar_);

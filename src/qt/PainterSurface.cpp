@@ -32,15 +32,19 @@ double Sweep(double start, double end) {
 
 }  // namespace
 
+QFont NamedFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 PainterSurface::PainterSurface(QPainter* painter, const UserScale& scale, QPointF offset)
     : painter_(painter), scale_(scale), offset_(offset) {}
 
 QFont PainterSurface::InitialFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9.75);
-    font.setBold(false);
-    return font;
+    return NamedFont(QStringLiteral("MS Sans Serif"), 9.75, false);
 }
 
 bool PainterSurface::Ready() const {

@@ -17,6 +17,13 @@ inline QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// A font of the named family that falls back to the system's sans-serif face
+// where the family is missing (Arial and MS Sans Serif on Linux resolve so).
+// Every font of the window and the canvas is made here, with one style hint:
+// Qt works out a family's fallback faces once per family and hint, so mixed
+// hints would repeat that work (a third of a font's loading) at start-up.
+QFont NamedFont(const QString& family, double points, bool bold);
+
 class PainterSurface : public DrawingSurface {
 public:
     // `scale` spans the whole client area; `offset` is the client pixel that
