@@ -147,12 +147,8 @@ void PainterSurface::DrawPicture(Picture picture, double x, double y, double w, 
 }
 
 void PainterSurface::SetFont(const QString& name, double points, bool bold) {
-    font_.setFamily(name);
-    font_.setStyleHint(QFont::SansSerif);
-    if (points > 0 && std::isfinite(points)) {
-        font_.setPointSizeF(points);
-    }
-    font_.setBold(bold);
+    // A size that is not a positive number keeps the current one.
+    font_ = NamedFont(name, points > 0 && std::isfinite(points) ? points : font_.pointSizeF(), bold);
 }
 
 void PainterSurface::PrintText(const QString& text) {
