@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ZeroCrossings.h"
 #include "qt/Tone.h"
 
 using namespace lumora;
@@ -24,24 +25,6 @@ std::vector<int> Decode(const QByteArray& pcm) {
         samples.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8))));
     }
     return samples;
-}
-
-// Frequency from the rising zero crossings, each placed by linear interpolation
-// between the two samples around it.
-double MeasuredFrequency(const std::vector<int>& samples, int sample_rate) {
-    std::vector<double> crossings;
-    for (size_t i = 1; i < samples.size(); ++i) {
-        if (samples[i - 1] < 0 && samples[i] >= 0) {
-            const double fraction =
-                static_cast<double>(-samples[i - 1]) / static_cast<double>(samples[i] - samples[i - 1]);
-            crossings.push_back(static_cast<double>(i - 1) + fraction);
-        }
-    }
-    if (crossings.size() < 2) {
-        return 0;
-    }
-    const double periods = static_cast<double>(crossings.size() - 1);
-    return periods * sample_rate / (crossings.back() - crossings.front());
 }
 
 // Largest magnitude among the samples from from_ms up to (not including) to_ms.
@@ -96,7 +79,7 @@ void TestTone::PitchLengthAndLevel() {
     QCOMPARE(pcm.size(), 2 * expected_samples);
     const std::vector<int> samples = Decode(pcm);
 
-    const double measured = MeasuredFrequency(samples, rate);
+    const double measured = test::ZeroCrossingFrequency(samples, 0, samples.size(), rate);
     QVERIFY2(std::abs(measured - expected_frequency) <= 0.01 * expected_frequency,
              qPrintable(QStringLiteral("measured %1 Hz").arg(measured)));
 

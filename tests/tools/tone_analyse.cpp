@@ -13,6 +13,8 @@
 #include <iterator>
 #include <vector>
 
+#include "ZeroCrossings.h"
+
 namespace {
 
 // Below this magnitude a sample counts as silence (about 3 % of full scale).
@@ -56,22 +58,6 @@ std::vector<Tone> FindTones(const std::vector<int>& samples, int rate) {
     return tones;
 }
 
-// Frequency from the rising zero crossings, placed by linear interpolation.
-double Frequency(const std::vector<int>& samples, const Tone& tone, int rate) {
-    std::vector<double> crossings;
-    for (size_t i = tone.first + 1; i <= tone.last; ++i) {
-        if (samples[i - 1] < 0 && samples[i] >= 0) {
-            const double fraction =
-                static_cast<double>(-samples[i - 1]) / static_cast<double>(samples[i] - samples[i - 1]);
-            crossings.push_back(static_cast<double>(i - 1) + fraction);
-        }
-    }
-    if (crossings.size() < 2) {
-        return 0;
-    }
-    return static_cast<double>(crossings.size() - 1) * rate / (crossings.back() - crossings.front());
-}
-
 // Longest run of silent samples inside the tone, in milliseconds.
 double LongestDropout(const std::vector<int>& samples, const Tone& tone, int rate) {
     size_t longest = 0;
@@ -108,7 +94,8 @@ int main(int argc, char* argv[]) {
 
     bool ok = tones.size() == expected_tones;
     for (const Tone& tone : tones) {
-        const double frequency = Frequency(samples, tone, rate);
+        const double frequency =
+            lumora::test::ZeroCrossingFrequency(samples, tone.first, tone.last + 1, rate);
         const double length_ms = 1000.0 * static_cast<double>(tone.last - tone.first + 1) / rate;
         const double dropout_ms = LongestDropout(samples, tone, rate);
         int peak = 0;
