@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
 
@@ -107,7 +108,7 @@ private:
 };
 
 MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWidget* parent)
-    : QMainWindow(parent), clock_(clock) {
+    : QWidget(parent, Qt::Window), clock_(clock) {
     setObjectName(QStringLiteral("Fm"));
     setWindowIcon(LumoraIcon());
     tone_ = std::make_unique<TonePlayer>();
@@ -121,7 +122,7 @@ MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWid
 
     // The opening size of the client area, the window centred on its screen.
     const QSize client = OpeningClientSize();
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(client.width(), client.height() + menu_bar_->sizeHint().height());
     if (QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -144,10 +145,11 @@ void MainWindow::Load() {
 }
 
 void MainWindow::BuildMenus() {
+    menu_bar_ = new QMenuBar(this);
     for (const MenuRow& row : kMenuTable) {
         const QString name = QString::fromLatin1(row.object_name);
         if (IsMenu(row.item)) {
-            QMenu* menu = menuBar()->addMenu(MenuCaption(row.item, Language::kEnglish));
+            QMenu* menu = menu_bar_->addMenu(MenuCaption(row.item, Language::kEnglish));
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name + QStringLiteral("Action"));
             menus_[row.item] = menu;
@@ -209,7 +211,13 @@ void MainWindow::BuildControls() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->installEventFilter(this);
-    setCentralWidget(client_);
+    // The menu bar on top, the client area below it: a plain layout rather
+    // than QMainWindow, whose docks and toolbars the window never has.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar_);
+    layout->addWidget(client_);
     setFocusPolicy(Qt::StrongFocus);
 
     picture_ = new PictureArea(client_);
@@ -305,7 +313,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             trainer_->KeyDown(Key::kPageUp);
             break;
         default:
-            QMainWindow::keyPressEvent(event);
+            QWidget::keyPressEvent(event);
             break;
     }
 }

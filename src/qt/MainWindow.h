@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -21,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QStatusBar;
 
 namespace lumora {
@@ -28,7 +28,7 @@ namespace lumora {
 class PictureArea;
 class TonePlayer;
 
-class MainWindow final : public QMainWindow, public Screen, public Interaction {
+class MainWindow final : public QWidget, public Screen, public Interaction {
     Q_OBJECT
 public:
     // The waits and the tick take their time from `clock`.
@@ -45,6 +45,9 @@ public:
     QLabel* Label(int index) const;
     QAction* Action(MenuItem item) const;
     QStatusBar* StatusBar() const { return status_bar_; }
+    QMenuBar* MenuBar() const { return menu_bar_; }
+    // The client area: everything below the menu bar.
+    QWidget* Client() const { return client_; }
 
     // Tests answer the dialogs through these instead of a real modal box.
     std::function<void(const QString& text, const QString& title, BoxIcon icon)> message_box_hook;
@@ -83,6 +86,7 @@ private:
     QLabel* NewLabel(int index);
     QSize OpeningClientSize() const;
 
+    QMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;
     PictureArea* picture_ = nullptr;
     std::vector<QLabel*> labels_;

@@ -217,6 +217,10 @@ void PaintDay(QPainter& painter, const QRectF& rect) {
     sky.setColorAt(1.0, QColor(186, 218, 244));
     painter.fillRect(rect, sky);
 
+    // A puff fades to nothing at its rim, so smoothing its edge changes no
+    // pixel by more than a shade, while an antialiased edge makes Qt split
+    // each fill over its worker threads, which costs more than the fill.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Cloud& cloud : kClouds) {
         const QPointF centre = At(rect, cloud.centre);
         for (const Puff& puff : cloud.puffs) {

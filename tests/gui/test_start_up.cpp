@@ -66,7 +66,7 @@ private slots:
         // Narrowed until the menus do not fit, the bar shows its extension
         // button with the style's arrow.
         window.resize(60, window.height());
-        auto* extension = window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        auto* extension = window.MenuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(extension);
         QTRY_VERIFY(extension->isVisible());
         QVERIFY(!extension->grab().isNull());

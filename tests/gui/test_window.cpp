@@ -29,7 +29,7 @@ struct Window {
         window.Delay(0.15);  // lets the first resize's title reach the canvas
     }
     QLabel* Panel(int n) { return window.findChild<QLabel*>(QStringLiteral("SBPanel%1").arg(n)); }
-    QWidget* Client() { return window.centralWidget(); }
+    QWidget* Client() { return window.Client(); }
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ private slots:
         Window w;
         QStringList titles;
         QStringList names;
-        for (QAction* action : w.window.menuBar()->actions()) {
+        for (QAction* action : w.window.MenuBar()->actions()) {
             titles << action->menu()->title();
             names << action->menu()->objectName();
         }
