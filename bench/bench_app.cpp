@@ -1,18 +1,27 @@
 // Start-up subject of bench_startup: the trainer started exactly as the
 // program starts, or with --bare a plain Qt window started the same way, or
 // with --bare-text that window with one line of text, which loads the font
-// stack (fontconfig, FreeType, HarfBuzz) as any window with text does.
+// stack (fontconfig, FreeType, HarfBuzz) as any window with text does, or
+// with --bare-widgets that window under the standard widgets the trainer's
+// window is made of: its menu bar with its menus and a status bar with its
+// two panels and their opening texts, in a plain Qt program.
 // It prints "painted <peak RSS kB>" on stdout at its first painted frame (the
 // trainer's picture area, Im; the bare window itself) and, half a second
 // later, "settled <peak RSS kB>", and exits.
 #include <sys/resource.h>
 #include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 
 #include "qt/Application.h"
+#include "trainer/Menus.h"
+#include "trainer/Status.h"
 
 namespace {
 
@@ -72,6 +81,39 @@ private:
     bool text_;
 };
 
+// The bare window below a menu bar with the trainer's menus and items and
+// above a status bar with two sunken panels showing the opening texts.
+void AddStandardWidgets(QWidget& window, QWidget* client) {
+    auto* bar = new QMenuBar(&window);
+    QMenu* menu = nullptr;
+    for (const lumora::MenuRow& row : lumora::kMenuTable) {
+        const QString caption = lumora::MenuCaption(row.item, lumora::Language::kEnglish);
+        if (lumora::IsMenu(row.item)) {
+            menu = bar->addMenu(caption);
+        } else if (row.item == lumora::MenuItem::kSeparator) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(caption);
+        }
+    }
+    auto* status = new QStatusBar;
+    status->setSizeGripEnabled(false);
+    const QString texts[2] = {lumora::FigurePanelText(0, lumora::Language::kEnglish),
+                              lumora::ModePanelText(lumora::Mode::kIdle, lumora::Language::kEnglish, 0, 0)};
+    for (const QString& text : texts) {
+        auto* panel = new QLabel(text);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        status->addWidget(panel);
+    }
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client, 1);
+    layout->addWidget(status);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +121,14 @@ int main(int argc, char* argv[]) {
     if (mode == "--bare" || mode == "--bare-text") {
         QApplication app(argc, argv);
         BareWindow window(mode == "--bare-text");
+        window.resize(751, 520);
+        window.show();
+        return QApplication::exec();
+    }
+    if (mode == "--bare-widgets") {
+        QApplication app(argc, argv);
+        QWidget window;
+        AddStandardWidgets(window, new BareWindow(false));
         window.resize(751, 520);
         window.show();
         return QApplication::exec();

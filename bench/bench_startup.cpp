@@ -1,9 +1,11 @@
 // Start-up to the first painted frame and peak memory: the trainer against a
-// bare Qt window, each started as a fresh process the same way, in turn; a
-// third row shows the bare window with one line of text, the share of the
-// difference that the font stack takes. Given a second bench_app built from
-// an older tree, it measures that trainer in the same turns, for a before
-// and after in one run.
+// bare Qt window, each started as a fresh process the same way, in turn. Two
+// more rows show the share of the difference that is Qt's own: the bare
+// window with one line of text (the font stack), and the bare window under
+// the standard widgets the trainer's window is made of (menu bar and status
+// bar with their texts). Given a second bench_app built from an older tree,
+// it measures that trainer in the same turns, for a before and after in one
+// run.
 // Usage: bench_startup PATH_TO_bench_app [runs] [PATH_TO_older_bench_app]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,7 +73,8 @@ int main(int argc, char* argv[]) {
         const char* app;
         const char* mode;
     };
-    std::vector<Subject> subjects = {{argv[1], "--trainer"}, {argv[1], "--bare"}, {argv[1], "--bare-text"}};
+    std::vector<Subject> subjects = {
+        {argv[1], "--trainer"}, {argv[1], "--bare"}, {argv[1], "--bare-text"}, {argv[1], "--bare-widgets"}};
     if (argc > 3) {
         subjects.push_back({argv[3], "--trainer"});
     }
@@ -86,8 +89,9 @@ int main(int argc, char* argv[]) {
             kb[m].push_back(static_cast<double>(run.rss_kb));
         }
     }
-    const double tm = Median(ms[0]), bm = Median(ms[1]), xm = Median(ms[2]);
-    const double tk = Median(kb[0]) / 1024, bk = Median(kb[1]) / 1024, xk = Median(kb[2]) / 1024;
+    const double tm = Median(ms[0]), bm = Median(ms[1]), xm = Median(ms[2]), wm = Median(ms[3]);
+    const double tk = Median(kb[0]) / 1024, bk = Median(kb[1]) / 1024, xk = Median(kb[2]) / 1024,
+                 wk = Median(kb[3]) / 1024;
     std::printf(
         "| start-up to first painted frame (median of %d) | %.1f ms | %.1f ms | ratio %.2f (goal <= 1.1) |\n",
         runs, tm, bm, bm > 0 ? tm / bm : 0);
@@ -96,8 +100,12 @@ int main(int argc, char* argv[]) {
         "| the same beside a bare window with one line of text | %.1f ms, %.1f MB | %.1f ms, %.1f MB "
         "| ratio %.2f, %+.1f MB |\n",
         tm, tk, xm, xk, xm > 0 ? tm / xm : 0, tk - xk);
-    if (subjects.size() > 3) {
-        const double om = Median(ms[3]), ok = Median(kb[3]) / 1024;
+    std::printf(
+        "| the bare window under a menu bar and a status bar (ratio and memory against the bare window) "
+        "| %.1f ms, %.1f MB | %.1f ms, %.1f MB | ratio %.2f, %+.1f MB |\n",
+        wm, wk, bm, bk, bm > 0 ? wm / bm : 0, wk - bk);
+    if (subjects.size() > 4) {
+        const double om = Median(ms[4]), ok = Median(kb[4]) / 1024;
         std::printf(
             "| the older trainer, same turns | %.1f ms, %.1f MB | %.1f ms, %.1f MB (bare) "
             "| ratio %.2f, %+.1f MB |\n",
