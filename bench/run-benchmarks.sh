@@ -24,7 +24,7 @@ unset QT_QPA_PLATFORM
 
 echo "| measure | Lumora | peer | note |"
 echo "|---|---|---|---|"
-"$build/bench/bench_startup" "$build/bench/bench_app" 15
+"$build/bench/bench_startup" "$build/bench/bench_app" 61
 "$build/bench/bench_session" "$seconds" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_drawing" --table 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_atlas" 2>/dev/null
