@@ -1,6 +1,8 @@
 // Fm, the main window.
 #include "qt/MainWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +64,15 @@ QIcon LumoraIcon() {
     return icon;
 }
 
+// Screen readers announce a window by its role: the window is a plain
+// widget, which Qt would present as a client area inside some other window.
+QAccessibleInterface* WindowAccessibility(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(MainWindow::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // The canvas as the steps draw on it: every operation paints at once and asks
@@ -109,6 +120,10 @@ private:
 
 MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), clock_(clock) {
+    [[maybe_unused]] static const bool window_role_known = [] {
+        QAccessible::installFactory(WindowAccessibility);
+        return true;
+    }();
     setObjectName(QStringLiteral("Fm"));
     setWindowIcon(LumoraIcon());
     tone_ = std::make_unique<TonePlayer>();

@@ -1,5 +1,6 @@
 // The Qt main window on the offscreen platform: its menus, controls and
 // layout, the wait, and the picture it shows.
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -102,6 +103,12 @@ private slots:
     void StartScreen() {
         Window w;
         QCOMPARE(w.window.windowTitle(), OpeningCaption());
+        // Assistive tools see a window named by its caption, with the menu bar inside.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&w.window);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), OpeningCaption());
+        QVERIFY(accessible->indexOfChild(QAccessible::queryAccessibleInterface(w.window.MenuBar())) >= 0);
         QVERIFY(!w.window.windowIcon().isNull());
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 0"));
         QCOMPARE(
