@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "qt/Application.h"
+#include "window/Application.h"
 #include "trainer/Menus.h"
 #include "trainer/Status.h"
 

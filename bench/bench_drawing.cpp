@@ -12,7 +12,7 @@
 
 #include "MedianTime.h"
 #include "content/Figures.h"
-#include "qt/CanvasSurface.h"
+#include "paint/CanvasSurface.h"
 #include "scene/Scene.h"
 #include "scene/SceneView.h"
 

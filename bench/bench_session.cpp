@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "qt/MainWindow.h"
+#include "window/MainWindow.h"
 #include "trainer/Random.h"
 
 using namespace lumora;

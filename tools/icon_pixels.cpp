@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     QString text;
     QTextStream out(&text);
     out << "// Made from data/icons/png by tools/icon_pixels.cpp when Lumora is built.\n"
-        << "#include \"qt/IconPixels.h\"\n\nnamespace lumora {\n\nnamespace {\n\n";
+        << "#include \"window/IconPixels.h\"\n\nnamespace lumora {\n\nnamespace {\n\n";
     QStringList entries;
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);

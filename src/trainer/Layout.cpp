@@ -1,8 +1,6 @@
 // The window's layout arithmetic.
 #include "trainer/Layout.h"
 
-#include <cmath>
-
 namespace lumora {
 
 std::optional<int> LabelFontPoints(int w, int h) {
@@ -32,20 +30,6 @@ ControlLayout ComputeLayout(int outer_width_twips, int outer_height_twips) {
     layout.label_font_points = LabelFontPoints(outer_width_twips, outer_height_twips);
     layout.status_bar_height = kLabelHeight / 2;
     return layout;
-}
-
-int PixelsToTwips(double pixels, double dpi) {
-    if (!(dpi > 0) || !std::isfinite(pixels)) {
-        return 0;
-    }
-    return static_cast<int>(std::lround(pixels * kTwipsPerInch / dpi));
-}
-
-double TwipsToPixels(int twips, double dpi) {
-    if (!(dpi > 0)) {
-        return 0;
-    }
-    return twips * dpi / kTwipsPerInch;
 }
 
 }  // namespace lumora

@@ -4,14 +4,12 @@
 
 #include <optional>
 
+#include "scene/Twips.h"
 #include "trainer/Screen.h"
 
 namespace lumora {
 
-// The opening size of the client area and the status panels, in twips (1/1440 inch).
-inline constexpr int kTwipsPerInch = 1440;
-inline constexpr int kOpeningClientWidthTwips = 11265;
-inline constexpr int kOpeningClientHeightTwips = 7410;
+// The status panels' widths, in twips (scene/Twips.h has the opening size).
 inline constexpr int kStatusPanel1Twips = 1300;
 inline constexpr int kStatusPanel2Twips = 10005;
 inline constexpr double kInitialLabelFontPoints = 15.75;
@@ -23,9 +21,5 @@ std::optional<int> LabelFontPoints(int outer_width_twips, int outer_height_twips
 
 // Pictures in the upper half, five labels below them, status bar 4 units high.
 ControlLayout ComputeLayout(int outer_width_twips, int outer_height_twips);
-
-// Pixels to twips and back at a logical resolution in dots per inch.
-int PixelsToTwips(double pixels, double dpi);
-double TwipsToPixels(int twips, double dpi);
 
 }  // namespace lumora

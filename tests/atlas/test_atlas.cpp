@@ -15,7 +15,7 @@
 #include "atlas/FigureSelection.h"
 #include "content/Version.h"
 #include "scene/UserScale.h"
-#include "trainer/Layout.h"
+#include "scene/Twips.h"
 
 using namespace lumora;
 

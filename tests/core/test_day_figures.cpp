@@ -15,7 +15,7 @@
 #include "content/Figures.h"
 #include "scene/FigureDrawing.h"
 #include "scene/UserScale.h"
-#include "trainer/Layout.h"
+#include "scene/Twips.h"
 
 namespace lumora {
 namespace {

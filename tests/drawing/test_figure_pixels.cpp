@@ -13,7 +13,7 @@
 #include "content/DayShapes.h"
 #include "content/Figures.h"
 #include "content/NightLights.h"
-#include "qt/CanvasSurface.h"
+#include "paint/CanvasSurface.h"
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "scene/SceneView.h"

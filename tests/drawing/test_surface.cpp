@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "qt/CanvasSurface.h"
-#include "qt/PainterSurface.h"
+#include "paint/CanvasSurface.h"
+#include "paint/PainterSurface.h"
 #include "scene/UserScale.h"
 
 using namespace lumora;

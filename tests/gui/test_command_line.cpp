@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "content/Version.h"
-#include "qt/CommandLine.h"
+#include "window/CommandLine.h"
 
 using namespace lumora;
 using Action = TrainerCommand::Action;

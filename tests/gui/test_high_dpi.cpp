@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "qt/CanvasSurface.h"
-#include "qt/MainWindow.h"
-#include "qt/PictureArea.h"
+#include "paint/CanvasSurface.h"
+#include "window/MainWindow.h"
+#include "window/PictureArea.h"
 #include "scene/Scene.h"
 
 using namespace lumora;

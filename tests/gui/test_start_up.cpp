@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "qt/Application.h"
-#include "qt/DesktopStyle.h"
-#include "qt/FontWarmUp.h"
-#include "qt/MainWindow.h"
+#include "window/Application.h"
+#include "window/DesktopStyle.h"
+#include "window/FontWarmUp.h"
+#include "window/MainWindow.h"
 #include "trainer/Random.h"
 
 using namespace lumora;

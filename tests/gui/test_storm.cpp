@@ -25,7 +25,7 @@
 #include "ManualClock.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
-#include "qt/MainWindow.h"
+#include "window/MainWindow.h"
 #include "trainer/Examination.h"
 #include "trainer/IniFile.h"
 #include "trainer/Status.h"

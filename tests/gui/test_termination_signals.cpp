@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <csignal>
 
-#include "qt/TerminationSignals.h"
+#include "window/TerminationSignals.h"
 
 using namespace lumora;
 

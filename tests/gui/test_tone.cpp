@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZeroCrossings.h"
-#include "qt/Tone.h"
+#include "window/Tone.h"
 
 using namespace lumora;
 

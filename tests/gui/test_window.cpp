@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "qt/MainWindow.h"
+#include "window/MainWindow.h"
 #include "scene/UserScale.h"
 #include "trainer/Captions.h"
 #include "trainer/Layout.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "qt/Clock.h"
+#include "window/Clock.h"
 
 namespace lumora::test {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "qt/Tone.h"
-#include "qt/TonePlayer.h"
+#include "window/Tone.h"
+#include "window/TonePlayer.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

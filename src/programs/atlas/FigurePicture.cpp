@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/CanvasSurface.h"
-#include "qt/PainterSurface.h"
-#include "qt/Pictures.h"
+#include "paint/CanvasSurface.h"
+#include "paint/PainterSurface.h"
+#include "paint/Pictures.h"
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "scene/SceneView.h"
 #include "scene/UserScale.h"
-#include "trainer/Layout.h"
+#include "scene/Twips.h"
 
 namespace lumora {
 

@@ -1,5 +1,5 @@
 // The drawing operations painted with a QPainter.
-#include "qt/PainterSurface.h"
+#include "paint/PainterSurface.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "qt/Pictures.h"
+#include "paint/Pictures.h"
 
 namespace lumora {
 

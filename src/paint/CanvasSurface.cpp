@@ -1,12 +1,12 @@
 // The picture area painted into an image, with the backgrounds kept ready.
-#include "qt/CanvasSurface.h"
+#include "paint/CanvasSurface.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "qt/Pictures.h"
+#include "paint/Pictures.h"
 
 namespace lumora {
 

@@ -1,5 +1,5 @@
 // The picture area widget.
-#include "qt/PictureArea.h"
+#include "window/PictureArea.h"
 
 #include <QMouseEvent>
 #include <QPainter>

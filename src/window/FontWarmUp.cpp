@@ -1,5 +1,5 @@
 // The font configuration read on a thread of its own.
-#include "qt/FontWarmUp.h"
+#include "window/FontWarmUp.h"
 
 #include <system_error>
 

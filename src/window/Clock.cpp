@@ -1,5 +1,5 @@
 // The system's monotonic clock.
-#include "qt/Clock.h"
+#include "window/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The trainer's command line.
-#include "qt/CommandLine.h"
+#include "window/CommandLine.h"
 
 #include <QCommandLineParser>
 

@@ -1,5 +1,5 @@
 // The desktop's style with the rarely shown standard icons read when drawn.
-#include "qt/DesktopStyle.h"
+#include "window/DesktopStyle.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,6 +1,6 @@
 // Start-up of the trainer: one instance per user, a display and fonts to
 // draw with, the window loaded hidden and then shown.
-#include "qt/Application.h"
+#include "window/Application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +13,11 @@
 #include <cstdlib>
 
 #include "content/Version.h"
-#include "qt/CommandLine.h"
-#include "qt/DesktopStyle.h"
-#include "qt/FontWarmUp.h"
-#include "qt/MainWindow.h"
-#include "qt/TerminationSignals.h"
+#include "window/CommandLine.h"
+#include "window/DesktopStyle.h"
+#include "window/FontWarmUp.h"
+#include "window/MainWindow.h"
+#include "window/TerminationSignals.h"
 #include "trainer/Random.h"
 #include "trainer/SettingsLocation.h"
 

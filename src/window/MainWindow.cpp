@@ -1,5 +1,5 @@
 // Fm, the main window.
-#include "qt/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,11 +19,11 @@
 #include <QWindow>
 #include <cmath>
 
-#include "qt/IconPixels.h"
-#include "qt/PainterSurface.h"
-#include "qt/PictureArea.h"
-#include "qt/Tone.h"
-#include "qt/TonePlayer.h"
+#include "window/IconPixels.h"
+#include "paint/PainterSurface.h"
+#include "window/PictureArea.h"
+#include "window/Tone.h"
+#include "window/TonePlayer.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
 #include "trainer/Status.h"

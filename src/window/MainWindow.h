@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "qt/Clock.h"
+#include "window/Clock.h"
 #include "trainer/Interaction.h"
 #include "trainer/Random.h"
 #include "trainer/Screen.h"

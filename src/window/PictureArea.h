@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <functional>
 
-#include "qt/CanvasSurface.h"
+#include "paint/CanvasSurface.h"
 
 namespace lumora {
 

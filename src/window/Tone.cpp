@@ -1,5 +1,5 @@
 // The samples of the trainer's beep.
-#include "qt/Tone.h"
+#include "window/Tone.h"
 
 #include <algorithm>
 #include <cmath>

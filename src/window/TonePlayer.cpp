@@ -1,5 +1,5 @@
 // The trainer's beep on the sound device.
-#include "qt/TonePlayer.h"
+#include "window/TonePlayer.h"
 
 #include <QAudioSink>
 #include <QLoggingCategory>
@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "qt/Tone.h"
+#include "window/Tone.h"
 
 namespace lumora {
 

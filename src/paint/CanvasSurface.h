@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <vector>
 
-#include "qt/PainterSurface.h"
+#include "paint/PainterSurface.h"
 #include "scene/DrawingSurface.h"
 #include "scene/UserScale.h"
 

@@ -1,7 +1,7 @@
 // The night sea, the day sky and the diamond, painted with gradients at the
 // size they are shown so that they stay crisp at any window size. Every
 // position is fixed, so a picture comes out the same each time.
-#include "qt/Pictures.h"
+#include "paint/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
