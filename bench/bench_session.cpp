@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "window/MainWindow.h"
 #include "trainer/Random.h"
+#include "window/Dialogs.h"
+#include "window/MainWindow.h"
+#include "window/Session.h"
 
 using namespace lumora;
 
@@ -39,6 +41,12 @@ double CpuShare(double seconds) {
     return (CpuSeconds() - cpu) / (clock.elapsed() / 1000.0);
 }
 
+class BenchDialogs final : public Dialogs {
+public:
+    void Message(const QString&, const QString&, BoxIcon) override {}
+    QString Input(const QString&, const QString&) override { return QStringLiteral("137"); }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,18 +54,20 @@ int main(int argc, char* argv[]) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     QTemporaryDir dir;
     SeededRandom random(2026);
-    MainWindow window(random, dir.path() + QStringLiteral("/Lumora.ini"));
-    window.Load();
+    // The jump box answers 137 at once; the result box is closed at once.
+    BenchDialogs dialogs;
+    Session session(random, dir.path() + QStringLiteral("/Lumora.ini"), SystemClock(), &dialogs);
+    MainWindow& window = session.Window();
+    session.Load();
     window.show();
     RunFor(500);
-    Trainer& trainer = window.GetTrainer();
+    Trainer& trainer = session.GetTrainer();
     // No tone device in a benchmark: the sound stays on, each beep takes its 40 ms.
 
     const double idle = CpuShare(seconds);
     std::printf("| CPU idling on the title screen, %.0f s | %.2f %% of one core | | goal < 1 %% |\n", seconds,
                 idle * 100);
 
-    window.input_box_hook = [](const QString&, const QString&) { return QStringLiteral("137"); };
     trainer.PanelClick();
     const double seiner = CpuShare(seconds);
     std::printf(
@@ -123,6 +133,5 @@ int main(int argc, char* argv[]) {
         "| right answer to the next question fully shown (median of 24) | %.1f ms | 100 ms repaint wait "
         "+ 40 ms tone | |\n",
         latencies[latencies.size() / 2]);
-    window.message_box_hook = [](const QString&, const QString&, BoxIcon) {};
     return 0;
 }

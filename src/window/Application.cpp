@@ -13,13 +13,13 @@
 #include <cstdlib>
 
 #include "content/Version.h"
+#include "trainer/Random.h"
+#include "trainer/SettingsLocation.h"
 #include "window/CommandLine.h"
 #include "window/DesktopStyle.h"
 #include "window/FontWarmUp.h"
-#include "window/MainWindow.h"
+#include "window/Session.h"
 #include "window/TerminationSignals.h"
-#include "trainer/Random.h"
-#include "trainer/SettingsLocation.h"
 
 namespace lumora {
 
@@ -90,12 +90,13 @@ int RunApplication(int argc, char* argv[]) {
 
     // The examination's generator, seeded once from the time of day.
     SeededRandom random(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
-    MainWindow window(random, DefaultSettingsFile());
+    Session session(random, DefaultSettingsFile());
+    MainWindow& window = session.Window();
     // A session's end (SIGTERM, SIGINT, SIGHUP) closes the window, which ends
     // the program by Exit: every wait and dialog of a step returns at once.
     EndOnTerminationSignals([&window] { window.close(); });
     QApplication::setWindowIcon(window.windowIcon());  // for the dialogs too
-    window.Load();
+    session.Load();
     window.show();
     return QApplication::exec();
 }

@@ -6,27 +6,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QIcon>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <cmath>
 
-#include "window/IconPixels.h"
 #include "paint/PainterSurface.h"
-#include "window/PictureArea.h"
-#include "window/Tone.h"
-#include "window/TonePlayer.h"
 #include "scene/UserScale.h"
 #include "trainer/Layout.h"
 #include "trainer/Status.h"
+#include "window/IconPixels.h"
+#include "window/PictureArea.h"
 
 namespace lumora {
 
@@ -42,15 +35,6 @@ QColor LabelQColor(LabelColour colour) {
             break;
     }
     return QColor(0, 0, 0);
-}
-
-constexpr qint64 kTickMs = 250;
-
-// Message box lines are broken by CR LF or by CR alone.
-QString DisplayLines(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 // Lumora's icon at the sizes window managers show.
@@ -118,22 +102,16 @@ private:
     CanvasSurface& canvas_;
 };
 
-MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), clock_(clock) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     [[maybe_unused]] static const bool window_role_known = [] {
         QAccessible::installFactory(WindowAccessibility);
         return true;
     }();
     setObjectName(QStringLiteral("Fm"));
     setWindowIcon(LumoraIcon());
-    tone_ = std::make_unique<TonePlayer>();
     BuildMenus();
     BuildControls();
     surface_ = std::make_unique<UpdatingSurface>(*picture_);
-    trainer_ = std::make_unique<Trainer>(*this, *this, random, std::move(settings_file));
-
-    // Timer1 ticks every 250 ms from start-up to the end.
-    tick_ = clock_.Every(kTickMs, [this] { trainer_->Tick(); });
 
     // The opening size of the client area, the window centred on its screen.
     const QSize client = OpeningClientSize();
@@ -145,18 +123,11 @@ MainWindow::MainWindow(Random& random, QString settings_file, Clock& clock, QWid
     }
 }
 
-MainWindow::~MainWindow() {
-    closing_ = true;
-    tick_.reset();
-}
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::OpeningClientSize() const {
     return {qRound(TwipsToPixels(kOpeningClientWidthTwips, logicalDpiX())),
             qRound(TwipsToPixels(kOpeningClientHeightTwips, logicalDpiY()))};
-}
-
-void MainWindow::Load() {
-    trainer_->Load();
 }
 
 void MainWindow::BuildMenus() {
@@ -180,9 +151,11 @@ void MainWindow::BuildMenus() {
             action->setCheckable(row.checkable);
             const MenuItem item = row.item;
             connect(action, &QAction::triggered, this, [this, item] {
-                // The check marks show the trainer's state, not Qt's toggle.
-                ShowMenuChecks(trainer_->State(), *this);
-                trainer_->MenuClick(item);
+                if (trainer_ != nullptr) {
+                    // The check marks show the trainer's state, not Qt's toggle.
+                    ShowMenuChecks(trainer_->State(), *this);
+                    trainer_->MenuClick(item);
+                }
             });
         }
         action->setObjectName(name);
@@ -236,7 +209,11 @@ void MainWindow::BuildControls() {
     setFocusPolicy(Qt::StrongFocus);
 
     picture_ = new PictureArea(client_);
-    picture_->on_click = [this] { trainer_->PictureClick(); };
+    picture_->on_click = [this] {
+        if (trainer_ != nullptr) {
+            trainer_->PictureClick();
+        }
+    };
     NewLabel(0);
 
     status_bar_ = new QStatusBar(client_);
@@ -276,6 +253,9 @@ QAction* MainWindow::Action(MenuItem item) const {
 }
 
 void MainWindow::ClientResized() {
+    if (trainer_ == nullptr) {
+        return;
+    }
     const QSize outer = frameGeometry().size();
     trainer_->Resize(PixelsToTwips(outer.width(), logicalDpiX()),
                      PixelsToTwips(outer.height(), logicalDpiY()));
@@ -299,7 +279,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (release && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    if (trainer_ == nullptr || (release && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)) {
         return false;
     }
     for (int i = 0; i < static_cast<int>(labels_.size()); ++i) {
@@ -320,6 +300,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (trainer_ == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_PageDown:
             trainer_->KeyDown(Key::kPageDown);
@@ -335,7 +319,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (!closing_) {
+    if (trainer_ != nullptr) {
         trainer_->MenuClick(MenuItem::kExit);
     }
 }
@@ -431,74 +415,6 @@ void MainWindow::SetMenuChecked(MenuItem item, bool checked) {
     if (auto action = actions_.find(item); action != actions_.end()) {
         action->second->setChecked(checked);
     }
-}
-
-// Interaction
-
-void MainWindow::Delay(double seconds) {
-    // Sleeps in a nested event loop until the time has passed on the clock;
-    // events are handled all along, the trainer's gate decides what they may do.
-    if (closing_) {
-        return;
-    }
-    qint64 wanted_ms = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000) : 0;
-    // The waits let a repaint reach the screen. Before the window is on the
-    // screen at all (start-up, and the first resize, which Qt delivers before
-    // the window is mapped) there is nothing to wait for.
-    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
-        wanted_ms = 0;
-    }
-    const qint64 deadline = clock_.NowMs() + wanted_ms;
-    QCoreApplication::processEvents();
-    while (!closing_ && clock_.NowMs() < deadline) {
-        QEventLoop loop;
-        const auto wake = clock_.After(deadline - clock_.NowMs(), [&loop] { loop.quit(); });
-        loop.exec();
-    }
-}
-
-void MainWindow::Beep() {
-    // The tone plays on its own; the beep lasts its 40 ms, waited like any wait.
-    if (!closing_) {
-        tone_->Play();
-        Delay(kSignalDurationMs / 1000.0);
-    }
-}
-
-void MainWindow::MessageBox(const QString& text, const QString& title, BoxIcon icon) {
-    if (closing_) {
-        return;
-    }
-    if (message_box_hook) {
-        message_box_hook(text, title, icon);
-        return;
-    }
-    QMessageBox box(icon == BoxIcon::kInformation ? QMessageBox::Information : QMessageBox::NoIcon, title,
-                    DisplayLines(text), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-QString MainWindow::InputBox(const QString& prompt, const QString& title) {
-    if (closing_) {
-        return {};
-    }
-    if (input_box_hook) {
-        return input_box_hook(prompt, title);
-    }
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
-    dialog.setInputMode(QInputDialog::TextInput);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
-}
-
-void MainWindow::Quit() {
-    closing_ = true;
-    tick_.reset();
-    hide();
-    QCoreApplication::exit(0);
 }
 
 }  // namespace lumora

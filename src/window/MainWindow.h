@@ -1,20 +1,16 @@
-// Fm, the main window: menus, the picture area, the five labels T(0)..T(4),
-// the status bar SB and the 250 ms tick. It is the Screen the trainer's steps
-// write to and the Interaction they wait with, and it turns Qt's events into
-// the trainer's calls.
+// Fm, the main window: menus, the picture area, the five labels T(0)..T(4)
+// and the status bar SB. It is the Screen the trainer's steps write to, and it
+// turns Qt's events into the trainer's calls. Session puts it together with
+// the trainer, the interaction and the tick.
 #pragma once
 
 #include <QLabel>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "window/Clock.h"
-#include "trainer/Interaction.h"
-#include "trainer/Random.h"
 #include "trainer/Screen.h"
 #include "trainer/Trainer.h"
 
@@ -26,20 +22,18 @@ class QStatusBar;
 namespace lumora {
 
 class PictureArea;
-class TonePlayer;
 
-class MainWindow final : public QWidget, public Screen, public Interaction {
+class MainWindow final : public QWidget, public Screen {
     Q_OBJECT
 public:
-    // The waits and the tick take their time from `clock`.
-    MainWindow(Random& random, QString settings_file, Clock& clock = SystemClock(),
-               QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up steps that run before the window is first shown.
-    void Load();
+    // The trainer that the window's events go to; until Attach and after
+    // Detach they go nowhere.
+    void Attach(Trainer& trainer) { trainer_ = &trainer; }
+    void Detach() { trainer_ = nullptr; }
 
-    Trainer& GetTrainer() { return *trainer_; }
     Picture VisiblePicture() const { return visible_picture_; }
     const QImage& CanvasImage() const;
     QLabel* Label(int index) const;
@@ -48,10 +42,6 @@ public:
     QMenuBar* MenuBar() const { return menu_bar_; }
     // The client area: everything below the menu bar.
     QWidget* Client() const { return client_; }
-
-    // Tests answer the dialogs through these instead of a real modal box.
-    std::function<void(const QString& text, const QString& title, BoxIcon icon)> message_box_hook;
-    std::function<QString(const QString& prompt, const QString& title)> input_box_hook;
 
     // Screen
     DrawingSurface& Surface() override;
@@ -64,13 +54,6 @@ public:
     void SetCaption(const QString& caption) override;
     void SetMenuCaption(MenuItem item, const QString& caption) override;
     void SetMenuChecked(MenuItem item, bool checked) override;
-
-    // Interaction
-    void Delay(double seconds) override;
-    void Beep() override;
-    void MessageBox(const QString& text, const QString& title, BoxIcon icon) override;
-    QString InputBox(const QString& prompt, const QString& title) override;
-    void Quit() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,13 +77,9 @@ private:
     std::array<QLabel*, 2> panels_{};
     std::map<MenuItem, QAction*> actions_;
     std::map<MenuItem, QMenu*> menus_;
-    Clock& clock_;
-    std::unique_ptr<Clock::Alarm> tick_;  // Timer1, every 250 ms
     std::unique_ptr<UpdatingSurface> surface_;
-    std::unique_ptr<TonePlayer> tone_;
-    std::unique_ptr<Trainer> trainer_;
+    Trainer* trainer_ = nullptr;
     Picture visible_picture_ = Picture::kDay;
-    bool closing_ = false;
     bool resize_queued_ = false;
 };
 

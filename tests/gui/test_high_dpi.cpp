@@ -5,10 +5,11 @@
 #include <QtTest>
 #include <cmath>
 
+#include "WindowRig.h"
 #include "paint/CanvasSurface.h"
+#include "scene/Scene.h"
 #include "window/MainWindow.h"
 #include "window/PictureArea.h"
-#include "scene/Scene.h"
 
 using namespace lumora;
 
@@ -17,17 +18,13 @@ namespace {
 constexpr qreal kRatio = 2;
 
 struct Window {
-    QTemporaryDir dir;
-    SeededRandom random{11};
-    MainWindow window{random, dir.path() + QStringLiteral("/Lumora.ini")};
+    test::WindowRig rig{11};
+    MainWindow& window = rig.window();
 
     Window() {
-        window.Load();
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        if (!rig.Show()) {
             qFatal("the window was not exposed");
         }
-        window.Delay(0.15);
     }
     PictureArea* Picture() { return window.findChild<PictureArea*>(QStringLiteral("Im")); }
     const CanvasSurface& Canvas() { return Picture()->Canvas(); }
@@ -115,8 +112,8 @@ private slots:
         } else if (figure == 166) {
             QTest::keyClick(&w.window, Qt::Key_PageUp);
         }
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, figure);
-        w.window.Delay(0.15);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, figure);
+        w.rig.Wait(0.15);
 
         const QImage canvas = w.Canvas().Image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(canvas.devicePixelRatio(), kRatio);
@@ -150,8 +147,8 @@ private slots:
     void LightEdgesAreSharp() {
         Window w;
         QTest::keyClick(&w.window, Qt::Key_PageDown);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 1);
-        w.window.Delay(0.15);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 1);
+        w.rig.Wait(0.15);
         const QImage shot = w.Grab();
         const UserScale& scale = w.Canvas().Scale();
         const double radius = 0.58 * scale.HorizontalUnit() * kRatio;

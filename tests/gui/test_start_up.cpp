@@ -8,11 +8,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "WindowRig.h"
+#include "trainer/Random.h"
 #include "window/Application.h"
 #include "window/DesktopStyle.h"
 #include "window/FontWarmUp.h"
 #include "window/MainWindow.h"
-#include "trainer/Random.h"
 
 using namespace lumora;
 
@@ -52,13 +53,9 @@ private slots:
         FontWarmUp fonts;
         ConfigureApplication();
         fonts.Wait();
-        QTemporaryDir folder;
-        SeededRandom random(1);
-        MainWindow window(random, folder.filePath(QStringLiteral("Lumora.ini")));
-        window.Load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);  // the first resize and the title screen
+        test::WindowRig rig(1);
+        MainWindow& window = rig.window();
+        QVERIFY(rig.Show());  // the first resize and the title screen
         QVERIFY(window.CanvasImage().pixelColor(0, 0).isValid());
         QCOMPARE(MappedLibraries(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(MappedLibraries(QStringLiteral("libQt6Svg")), QStringList());
@@ -95,9 +92,7 @@ private slots:
     }
 
     void WindowIconIsTheIconsPngs() {
-        QTemporaryDir folder;
-        SeededRandom random(1);
-        MainWindow window(random, folder.filePath(QStringLiteral("Lumora.ini")));
+        MainWindow window;
         const QIcon icon = window.windowIcon();
         QList<QSize> sizes;
         for (const int size : {16, 32, 48, 64, 128}) {

@@ -23,13 +23,14 @@
 #include <random>
 
 #include "ManualClock.h"
+#include "WindowRig.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
-#include "window/MainWindow.h"
 #include "trainer/Examination.h"
 #include "trainer/IniFile.h"
 #include "trainer/Status.h"
 #include "trainer/WaitGate.h"
+#include "window/MainWindow.h"
 
 using namespace lumora;
 
@@ -288,17 +289,17 @@ public:
     explicit WindowStorm(quint64 seed)
         : seed_(seed),
           rng_(seed),
-          random_(seed),
-          ini_(dir_.path() + QStringLiteral("/Lumora.ini")),
-          window_(random_, ini_, clock_),
-          trainer_(window_.GetTrainer()) {
-        window_.message_box_hook = [this](const QString& text, const QString& title, BoxIcon icon) {
-            OnMessageBox(text, title, icon);
+          rig_(seed),
+          ini_(rig_.SettingsFile()),
+          window_(rig_.window()),
+          trainer_(rig_.trainer()) {
+        rig_.dialogs.on_message = [this](const test::AnsweringDialogs::Box& box) {
+            OnMessageBox(box.text, box.title, box.icon);
         };
-        window_.input_box_hook = [this](const QString& prompt, const QString& title) {
+        rig_.dialogs.answer = [this](const QString& prompt, const QString& title) {
             return OnInputBox(prompt, title);
         };
-        window_.Load();
+        rig_.session.Load();
         window_.show();
         window_.activateWindow();
         shown_ = QTest::qWaitForWindowExposed(&window_);
@@ -367,7 +368,7 @@ private:
     // Time passes: what is queued arrives, then the clock moves on by `ms`.
     void Pass(int ms) {
         QCoreApplication::processEvents();
-        clock_.Advance(ms);
+        rig_.clock.Advance(ms);
         QCoreApplication::processEvents();
     }
 
@@ -1355,11 +1356,9 @@ private:
 
     const quint64 seed_;
     std::mt19937_64 rng_;
-    QTemporaryDir dir_;
-    SeededRandom random_;
+    test::WindowRig rig_;
     const QString ini_;
-    test::ManualClock clock_;
-    MainWindow window_;
+    MainWindow& window_;
     Trainer& trainer_;
     TextIndex index_;
     bool shown_ = false;
@@ -1436,20 +1435,16 @@ private slots:
     void InputDuringPurseSeinerTick() {
         QFETCH(QString, input);
         QFETCH(int, figure);
-        QTemporaryDir dir;
-        SeededRandom random(3);
-        test::ManualClock clock;
-        MainWindow window(random, dir.path() + QStringLiteral("/Lumora.ini"), clock);
+        test::WindowRig rig(3);
+        MainWindow& window = rig.window();
         QString jump = QStringLiteral("137");
-        window.input_box_hook = [&jump](const QString&, const QString&) { return jump; };
-        window.Load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rig.dialogs.answer = [&jump](const QString&, const QString&) { return jump; };
+        QVERIFY(rig.Show());
         QLabel* panel = window.findChild<QLabel*>(QStringLiteral("SBPanel2"));
         QWidget* picture = window.findChild<QWidget*>(QStringLiteral("Im"));
         QTest::mouseClick(panel, Qt::LeftButton);
-        QTRY_COMPARE(window.GetTrainer().State().CurFigure, 137);
-        QTRY_VERIFY(window.GetTrainer().Gate().Depth() == 0);
+        QTRY_COMPARE(rig.trainer().State().CurFigure, 137);
+        QTRY_VERIFY(rig.trainer().Gate().Depth() == 0);
 
         // The input is queued, then the tick runs: its wait delivers it.
         jump = QStringLiteral("12");
@@ -1468,11 +1463,11 @@ private slots:
         } else {
             post_click(input == QStringLiteral("picture") ? picture : panel);
         }
-        window.GetTrainer().Tick();
+        rig.trainer().Tick();
         QCoreApplication::processEvents();
-        clock.Advance(400);
+        rig.clock.Advance(400);
         QCoreApplication::processEvents();
-        QCOMPARE(window.GetTrainer().State().CurFigure, figure);
+        QCOMPARE(rig.trainer().State().CurFigure, figure);
     }
 };
 

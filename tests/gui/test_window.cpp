@@ -9,25 +9,24 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "window/MainWindow.h"
+#include "WindowRig.h"
 #include "scene/UserScale.h"
 #include "trainer/Captions.h"
 #include "trainer/Layout.h"
+#include "window/MainWindow.h"
 
 using namespace lumora;
 
 namespace {
 
 struct Window {
-    QTemporaryDir dir;
-    SeededRandom random{7};
-    MainWindow window{random, dir.path() + QStringLiteral("/Lumora.ini")};
+    test::WindowRig rig{7};
+    MainWindow& window = rig.window();
 
     Window() {
-        window.Load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Delay(0.15);  // lets the first resize's title reach the canvas
+        if (!rig.Show()) {
+            qFatal("the window was not exposed");
+        }
     }
     QLabel* Panel(int n) { return window.findChild<QLabel*>(QStringLiteral("SBPanel%1").arg(n)); }
     QWidget* Client() { return window.Client(); }
@@ -145,7 +144,7 @@ private slots:
         if (size.isValid()) {
             w.window.resize(size);
             QTRY_VERIFY(w.window.size() == size);
-            QTest::qWait(20);  // the trainer's resize step runs as a queued call
+            w.rig.Wait(0.02);  // the trainer's resize step runs as a queued call
         }
         const UserScale scale(w.Client()->size());
         auto near = [](const QRect& got, const QRectF& want) {
@@ -177,7 +176,7 @@ private slots:
 
     void DesignSize() {
         Window w;
-        QTest::qWait(20);
+        w.rig.Wait(0.02);
         const QSize client = w.Client()->size();
         QCOMPARE(client.width(), qRound(TwipsToPixels(kOpeningClientWidthTwips, w.window.logicalDpiX())));
         QVERIFY(std::abs(client.height() -
@@ -185,54 +184,53 @@ private slots:
         QCOMPARE(w.Panel(1)->width(), qRound(TwipsToPixels(kStatusPanel1Twips, w.window.logicalDpiX())));
     }
 
-    // The wait takes its time and handles events all the while.
+    // The wait takes its time on the window's clock and handles events all the while.
     void DelayHandlesEvents() {
         Window w;
         bool fired = false;
-        QTimer::singleShot(20, [&] { fired = true; });
-        QElapsedTimer clock;
-        clock.start();
-        w.window.Delay(0.1);
-        QVERIFY(clock.elapsed() >= 100);
+        const auto alarm = w.rig.clock.After(20, [&] { fired = true; });
+        const qint64 start = w.rig.clock.NowMs();
+        w.rig.Wait(0.1);
+        QVERIFY(w.rig.clock.NowMs() - start >= 100);
         QVERIFY(fired);
         // Zero still handles what is pending.
         bool posted = false;
         QMetaObject::invokeMethod(
             &w.window, [&] { posted = true; }, Qt::QueuedConnection);
-        w.window.Delay(0);
+        w.rig.Wait(0);
         QVERIFY(posted);
     }
 
     void KeysAndClicksDriveTheTrainer() {
         Window w;
         QTest::keyClick(&w.window, Qt::Key_PageDown);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 1);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 1);
         QCOMPARE(w.window.Label(0)->text(), QStringLiteral(" A power-driven vessel underway. Bow view."));
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 1"));
         QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
         QCOMPARE(w.window.VisiblePicture(), Picture::kNight);
         QTest::mouseClick(w.window.findChild<QWidget*>("Im"), Qt::LeftButton);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 2);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 2);
         QTest::keyClick(&w.window, Qt::Key_PageUp);
         QTest::keyClick(&w.window, Qt::Key_PageUp);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 166);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 166);
         QCOMPARE(w.window.VisiblePicture(), Picture::kDay);
 
         // The jump through the status bar, answered by the test.
-        w.window.input_box_hook = [](const QString& prompt, const QString& title) {
+        w.rig.dialogs.answer = [](const QString& prompt, const QString& title) {
             return prompt.startsWith("Enter number") && title == "Lumora" ? QStringLiteral("57") : QString();
         };
         QTest::mouseClick(w.Panel(2), Qt::LeftButton);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 57);
+        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 57);
 
         // Examination by the menu; a label click answers.
         w.window.Action(MenuItem::kExamination)->trigger();
-        QCOMPARE(w.window.GetTrainer().State().QuestionNo, 1);
+        QCOMPARE(w.rig.trainer().State().QuestionNo, 1);
         QVERIFY(w.window.Action(MenuItem::kExamination)->isChecked());
         QVERIFY(!w.window.Action(MenuItem::kPreview)->isChecked());
-        const int right = w.window.GetTrainer().State().AnswerSlot[1];
+        const int right = w.rig.trainer().State().AnswerSlot[1];
         QTest::mouseClick(w.window.Label(right), Qt::LeftButton);
-        QCOMPARE(w.window.GetTrainer().State().QuestionNo, 2);
+        QCOMPARE(w.rig.trainer().State().QuestionNo, 2);
         QVERIFY(w.Panel(2)->text().startsWith(" Mode of examination.  Question number- 2."));
     }
 
@@ -241,7 +239,7 @@ private slots:
         Window w;
         w.window.Action(MenuItem::kSoundOff)->trigger();
         w.window.Action(MenuItem::kExamination)->trigger();
-        const int right = w.window.GetTrainer().State().AnswerSlot[1];
+        const int right = w.rig.trainer().State().AnswerSlot[1];
         const int wrong = (right + 1) % kLabelCount;
         QTest::mouseClick(w.window.Label(wrong), Qt::LeftButton);
         auto count = [](QLabel* label, QColor colour) {
@@ -273,17 +271,17 @@ private slots:
         w.window.Action(MenuItem::kPreview)->trigger();
         w.window.Action(MenuItem::kPreview)->trigger();
         QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
-        QCOMPARE(w.window.GetTrainer().State().CurFigure, 1);
+        QCOMPARE(w.rig.trainer().State().CurFigure, 1);
     }
 
     void TinySizesDoNotCrash() {
         Window w;
-        w.window.GetTrainer().MenuClick(MenuItem::kPreview);
+        w.rig.trainer().MenuClick(MenuItem::kPreview);
         for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(40, 30), QSize(3000, 2000)}) {
             w.window.resize(size);
-            QTest::qWait(10);
+            w.rig.Wait(0.01);
         }
-        QCOMPARE(w.window.GetTrainer().State().CurFigure, 1);
+        QCOMPARE(w.rig.trainer().State().CurFigure, 1);
     }
 };
 
