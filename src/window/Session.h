@@ -40,7 +40,7 @@ private:
 
     MainWindow window_;
     std::unique_ptr<Dialogs> own_dialogs_;
-    TonePlayer tone_;
+    TonePlayer tone_;  // on the system's clock: the sound device plays in real time
     WindowInteraction interaction_;
     Trainer trainer_;
     std::unique_ptr<Clock::Alarm> tick_;  // Timer1, every 250 ms

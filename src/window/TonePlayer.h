@@ -2,24 +2,46 @@
 // default audio output. The tone plays on its own; whoever beeps waits.
 #pragma once
 
-#include <QAudioDevice>
-#include <QBuffer>
-#include <QByteArray>
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
+#include <QtGlobal>
+#include <functional>
 #include <memory>
 
-class QAudioSink;
+#include "window/Clock.h"
 
 namespace lumora {
 
-class TonePlayer : public QObject {
-    Q_OBJECT
-
+// Where a tone goes: the default audio output in the program, a stand-in in
+// tests.
+class ToneOutput {
 public:
-    explicit TonePlayer(QObject* parent = nullptr);
-    ~TonePlayer() override;
+    virtual ~ToneOutput() = default;
+    // Makes the output ready for the tone, anew when the default output has
+    // changed; false when there is none or it cannot play the tone.
+    virtual bool Open() = 0;
+    // Starts the tone; false when the output failed at once.
+    virtual bool Start() = 0;
+    // Whether the output has counted the whole tone played.
+    virtual bool Done() const = 0;
+    // Stops the stream; false when something other than the tone's end
+    // stopped it (a failure of the output).
+    virtual bool Stop() = 0;
+    // Called, from the event loop, when the output stops by itself while a
+    // tone plays (the sound server went away).
+    std::function<void()> on_stopped;
+};
+
+// The default audio output of the system, through Qt Multimedia.
+std::unique_ptr<ToneOutput> AudioToneOutput();
+// Whether the system offers an audio output at all.
+bool HasAudioOutput();
+
+class TonePlayer {
+public:
+    // Plays on `output`; its waits take their time from `clock`.
+    explicit TonePlayer(Clock& clock = SystemClock(), std::unique_ptr<ToneOutput> output = AudioToneOutput());
+    ~TonePlayer();
+    TonePlayer(const TonePlayer&) = delete;
+    TonePlayer& operator=(const TonePlayer&) = delete;
 
     // Starts 850 Hz for 40 ms and returns at once; the tone plays from the
     // event loop. A tone asked for while one plays follows it (one kept).
@@ -27,30 +49,21 @@ public:
     void Play();
     // Whether a tone is still playing or waiting to play.
     bool Playing() const { return playing_; }
-
-    // Whether the system offers an audio output at all.
-    bool HasAudioDevice() const;
+    // How many tones have started on the output.
+    quint64 TonesStarted() const { return tones_started_; }
 
 private:
-    // Makes sink_ fit the current default output; false when there is none.
-    bool PrepareSink();
-    // Starts the tone on sink_; false when the output failed at once.
-    bool StartOnSink();
     // The tone is out (or the output failed): closes the stream and plays
     // the tone that waits, if any.
     void Finish();
     // Notes the first failure on the silent-by-default lumora.tone category.
     void NoteFailure(const char* what);
 
-    QAudioDevice device_;
-    QByteArray samples_;
-    qint64 tone_usecs_ = 0;  // when the sink has processed this much, the tone is out
-    QBuffer buffer_;
-    std::unique_ptr<QAudioSink> sink_;
-    QElapsedTimer stream_closed_;  // since the last beep's stream closed
-    QTimer progress_;              // looks at the sink's progress
-    QTimer tail_;                  // the server's own buffer, once the sink is through
-    QTimer safety_;                // the longest a tone may take
+    Clock& clock_;
+    std::unique_ptr<ToneOutput> output_;
+    std::unique_ptr<Clock::Alarm> progress_;  // looks at the output's progress
+    std::unique_ptr<Clock::Alarm> tail_;      // the server's own buffer, once the output is through
+    std::unique_ptr<Clock::Alarm> safety_;    // the longest a tone may take
     bool playing_ = false;
     bool queued_ = false;  // a tone asked for while one plays
     quint64 tones_started_ = 0;

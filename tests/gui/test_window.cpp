@@ -14,6 +14,8 @@
 #include "trainer/Captions.h"
 #include "trainer/Layout.h"
 #include "window/MainWindow.h"
+#include "window/TonePlayer.h"
+#include "window/WindowInteraction.h"
 
 using namespace lumora;
 
@@ -199,6 +201,35 @@ private slots:
             &w.window, [&] { posted = true; }, Qt::QueuedConnection);
         w.rig.Wait(0);
         QVERIFY(posted);
+    }
+
+    // Once the program ends, every wait and dialog of a step returns at once.
+    void AfterTheEndNothingWaits() {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        test::ManualClock clock;
+        test::AnsweringDialogs dialogs;
+        dialogs.answer = [](const QString&, const QString&) { return QStringLiteral("57"); };
+        TonePlayer tone(clock);
+        int ends = 0;
+        WindowInteraction interaction(window, clock, dialogs, tone, [&ends] { ++ends; });
+        interaction.Delay(0.1);
+        QCOMPARE(clock.NowMs(), 100);
+        QCOMPARE(interaction.InputBox(QStringLiteral("prompt"), QStringLiteral("title")),
+                 QStringLiteral("57"));
+
+        interaction.Quit();
+        QCOMPARE(ends, 1);
+        QVERIFY(interaction.Ending());
+        interaction.Delay(5);
+        QCOMPARE(clock.NowMs(), 100);
+        interaction.Beep();
+        QCOMPARE(tone.TonesStarted(), 0u);
+        interaction.MessageBox(QStringLiteral("text"), QStringLiteral("title"), BoxIcon::kNone);
+        QCOMPARE(interaction.InputBox(QStringLiteral("prompt"), QStringLiteral("title")), QString());
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(dialogs.prompts.size(), size_t{1});
     }
 
     void KeysAndClicksDriveTheTrainer() {

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     const int gap_ms = args.size() > 2 ? args.at(2).toInt() : 0;
 
     lumora::TonePlayer player;
-    std::printf("device %s\n", player.HasAudioDevice() ? "yes" : "no");
+    std::printf("device %s\n", lumora::HasAudioOutput() ? "yes" : "no");
     std::fflush(stdout);
     for (int i = 0; i < count; ++i) {
         QElapsedTimer timer;
