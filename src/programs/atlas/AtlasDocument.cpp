@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -37,6 +38,8 @@ constexpr double kHeadingHeight = 7;     // the figure's number above its pictur
 constexpr double kDescriptionGap = 2.5;  // between the picture and its text
 constexpr double kRuleLineHeight = 4;    // kept free for the rules under the description
 constexpr double kRuleLineGap = 1;
+// A paper picture is never lower than this, however long the texts under it.
+constexpr double kSmallestPaperPictureHeight = 34;
 
 constexpr double kDescriptionPoints = 9;
 constexpr double kSmallestDescriptionPoints = 5.5;
@@ -69,7 +72,7 @@ QString FlashingWord(AtlasLanguages languages) {
     return InLanguages(languages, QStringLiteral("flashing"), QStringLiteral("проблесковый"));
 }
 
-void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
+void DrawTitlePage(QPainter& painter, FigurePrinter& printer, const AtlasOptions& options) {
     const AtlasLanguages languages = options.languages;
     double y = 45;
     DrawLine(painter, y, QStringLiteral("Lumora"), TextFont(40, true), kTitleBlue);
@@ -93,7 +96,7 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
     const int first = options.figures.front();
     const QSizeF opening = OpeningPictureSize();
     const QRectF hero(kMarginLeft, y, kContentWidth, kContentWidth * opening.height() / opening.width());
-    DrawFigurePicture(painter, Dots(hero), first);
+    printer.Draw(painter, Dots(hero), first);
     y = hero.bottom() + 3;
     QStringList caption;
     for (Language language : Languages(languages)) {
@@ -122,20 +125,96 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
         DrawLampMark(painter, QPointF(Dots(kMarginLeft + 1.6), Dots(y - 1.3)), mark);
         painter.setFont(TextFont(10));
         painter.setPen(kInk);
-        painter.drawText(QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
-                                 : QStringLiteral("Flashing lamps are shown lit, each in a ring."));
+        painter.drawText(
+            QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            options.style == PrintStyle::kPaper
+                ? LampLegend(language)
+                : (russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
+                           : QStringLiteral("Flashing lamps are shown lit, each in a ring.")));
         y += 6;
     }
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("Lumora ") + QLatin1String(kVersion), TextFont(9),
              kQuietInk, Qt::AlignHCenter);
 }
 
-void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages languages) {
+// A figure cell's text: one column, or both languages side by side.
+constexpr double kTextColumnGap = 3;
+
+double TextColumnWidth(const std::vector<Language>& columns) {
+    const double width = AtlasCellMm(0).width();
+    return (width - kTextColumnGap * (columns.size() - 1)) / columns.size();
+}
+
+double DescriptionPoints(const std::vector<Language>& columns) {
+    return columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints;
+}
+
+// The heights that the description and the rules of `figure` take at their
+// sizes, the taller column of each, in millimetres.
+struct CellText {
+    double description = 0;
+    double rules = 0;
+};
+
+CellText MeasureCellText(const QPainter& painter, int figure, AtlasLanguages languages) {
+    const std::vector<Language> columns = Languages(languages);
+    const double width = TextColumnWidth(columns);
+    CellText text;
+    for (Language language : columns) {
+        text.description =
+            std::max(text.description, TextHeightMm(painter, Description(figure, language),
+                                                    TextFont(DescriptionPoints(columns)), width));
+        text.rules = std::max(text.rules, TextHeightMm(painter, FigureRuleLine(figure, language),
+                                                       TextFont(kRulePoints), width));
+    }
+    return text;
+}
+
+// Where a cell's picture lies, in millimetres, and the room kept under its
+// description for the rules.
+struct CellPlan {
+    QRectF picture;
+    double rules_room = 0;
+};
+
+// The cells of a page. At night each picture has the window's proportions.
+// On paper the pictures of a row are as tall as the row's tallest text
+// leaves them, so that no band of blank paper stays under the row.
+std::vector<CellPlan> PlanFigurePage(const QPainter& painter, const std::vector<int>& figures,
+                                     const AtlasOptions& options) {
+    std::vector<CellPlan> plans(figures.size());
+    for (size_t slot = 0; slot < figures.size(); ++slot) {
+        plans[slot] = {AtlasPictureMm(static_cast<int>(slot)), kRuleLineHeight};
+    }
+    if (options.style != PrintStyle::kPaper) {
+        return plans;
+    }
+    for (size_t row_start = 0; row_start < figures.size(); row_start += kAtlasColumns) {
+        const size_t row_end = std::min(figures.size(), row_start + kAtlasColumns);
+        double text = 0;
+        for (size_t slot = row_start; slot < row_end; ++slot) {
+            const CellText measured = MeasureCellText(painter, figures[slot], options.languages);
+            plans[slot].rules_room = measured.rules + kRuleLineGap;
+            text = std::max(text, measured.description + plans[slot].rules_room);
+        }
+        for (size_t slot = row_start; slot < row_end; ++slot) {
+            const QRectF cell = AtlasCellMm(static_cast<int>(slot));
+            const double room = cell.height() - kHeadingHeight - kDescriptionGap;
+            plans[slot].picture = QRectF(cell.left(), cell.top() + kHeadingHeight, cell.width(),
+                                         std::max(kSmallestPaperPictureHeight, room - text));
+        }
+    }
+    return plans;
+}
+
+void DrawFigureCell(QPainter& painter, FigurePrinter& printer, int slot, int figure, const CellPlan& plan,
+                    AtlasLanguages languages) {
     const QRectF cell = AtlasCellMm(slot);
-    const QRectF picture = AtlasPictureMm(slot);
-    const std::vector<QPointF> lamps = DrawFigurePicture(painter, Dots(picture), figure);
+    const QRectF& picture = plan.picture;
+    const PrintedFigure printed = printer.Draw(painter, Dots(picture), figure);
+    const bool flashing = std::any_of(printed.lamps.begin(), printed.lamps.end(),
+                                      [](const PrintedLamp& lamp) { return lamp.flashing; });
 
     // The number, and the mark when the figure has flashing lamps.
     const QFont heading = TextFont(10, true);
@@ -145,7 +224,7 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     painter.drawText(heading_rect, Qt::AlignLeft | Qt::AlignBottom,
                      InLanguages(languages, ShortFigureHeading(figure, Language::kEnglish),
                                  ShortFigureHeading(figure, Language::kRussian)));
-    if (!lamps.empty()) {
+    if (flashing) {
         const QFont small = TextFont(8);
         painter.setFont(small);
         const QString word = FlashingWord(languages);
@@ -159,20 +238,19 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     }
 
     // The description and under it the rules, or both languages side by side.
-    const QRectF text = AtlasDescriptionMm(slot);
-    const QRectF rules = AtlasRuleLineMm(slot);
+    const double text_top = picture.bottom() + kDescriptionGap;
+    const QRectF text(cell.left(), text_top, cell.width(), cell.bottom() - plan.rules_room - text_top);
     const std::vector<Language> columns = Languages(languages);
-    constexpr double kGap = 3;
-    const double width = (text.width() - kGap * (columns.size() - 1)) / columns.size();
+    const double width = TextColumnWidth(columns);
     for (size_t i = 0; i < columns.size(); ++i) {
-        const double left = text.left() + i * (width + kGap);
+        const double left = text.left() + i * (width + kTextColumnGap);
         painter.setPen(kInk);
-        const double used = DrawFittedText(
-            painter, Dots(QRectF(left, text.top(), width, text.height())), Description(figure, columns[i]),
-            columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints, kSmallestDescriptionPoints);
+        const double used = DrawFittedText(painter, Dots(QRectF(left, text.top(), width, text.height())),
+                                           Description(figure, columns[i]), DescriptionPoints(columns),
+                                           kSmallestDescriptionPoints);
         painter.setPen(kRuleInk);
         const double rules_top = text.top() + used / Dots(1) + kRuleLineGap;
-        DrawFittedText(painter, Dots(QRectF(left, rules_top, width, rules.bottom() - rules_top)),
+        DrawFittedText(painter, Dots(QRectF(left, rules_top, width, cell.bottom() - rules_top)),
                        FigureRuleLine(figure, columns[i]), kRulePoints, kSmallestDescriptionPoints);
     }
 }
@@ -188,14 +266,16 @@ void DrawPageFrame(QPainter& painter, AtlasLanguages languages, const QString& r
              Qt::AlignHCenter);
 }
 
-void DrawFigurePage(QPainter& painter, const std::vector<int>& figures, int page, int pages,
-                    AtlasLanguages languages) {
+void DrawFigurePage(QPainter& painter, FigurePrinter& printer, const std::vector<int>& figures, int page,
+                    int pages, const AtlasOptions& options) {
+    const AtlasLanguages languages = options.languages;
     DrawPageFrame(painter, languages,
                   InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
                       .arg(DescribeFigureSelection(figures)),
                   page, pages);
+    const std::vector<CellPlan> plans = PlanFigurePage(painter, figures, options);
     for (size_t slot = 0; slot < figures.size(); ++slot) {
-        DrawFigureCell(painter, static_cast<int>(slot), figures[slot], languages);
+        DrawFigureCell(painter, printer, static_cast<int>(slot), figures[slot], plans[slot], languages);
     }
 }
 
@@ -450,7 +530,8 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
         return 0;
     }
     const AtlasPlan plan = PlanAtlas(painter, options);
-    DrawTitlePage(painter, options);
+    FigurePrinter printer(options.style, Languages(options.languages).front());
+    DrawTitlePage(painter, printer, options);
     writer->newPage();
     DrawContentsPage(painter, options, plan);
     const int figure_count = static_cast<int>(options.figures.size());
@@ -458,9 +539,9 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
          first += kAtlasFiguresPerPage, ++page) {
         writer->newPage();
         const int last = std::min(first + kAtlasFiguresPerPage, figure_count);
-        DrawFigurePage(painter,
+        DrawFigurePage(painter, printer,
                        std::vector<int>(options.figures.begin() + first, options.figures.begin() + last),
-                       page, plan.pages, options.languages);
+                       page, plan.pages, options);
     }
     DrawIndexPages(painter, *writer, options, plan);
     if (!painter.end()) {
@@ -498,7 +579,7 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
             error = file.errorString();
         }
     } else {
-        pages = options.exam ? WriteExam(papers, options.languages, file, error)
+        pages = options.exam ? WriteExam(papers, options.languages, options.style, file, error)
                              : WriteAtlas(options, file, error);
     }
     if (!error.isEmpty()) {

@@ -25,7 +25,9 @@ constexpr double kLongestLightGap = 8;
 // (point down) or below (point up).
 constexpr double kConeMiddle = 5;
 
-Sight LightSight(Rgb colour) {
+}  // namespace
+
+Sight LampSight(Rgb colour) {
     struct Named {
         Rgb rgb;
         Sight sight;
@@ -46,6 +48,8 @@ Sight LightSight(Rgb colour) {
                          [&](const Named& a, const Named& b) { return distance(a.rgb) < distance(b.rgb); });
     return nearest->sight;
 }
+
+namespace {
 
 // A view that keeps the lit lamps the flashing-light step draws: a lamp drawn
 // in the unlit colour is the dark phase and is left out.
@@ -267,10 +271,10 @@ std::vector<Sighting> FigureSightings(const FigureTables& tables, int figure) {
         return sightings;
     }
     for (const NightLight& light : tables.steady_lights(figure)) {
-        sightings.push_back({{LightSight(light.colour), false}, double(light.x), double(light.y)});
+        sightings.push_back({{LampSight(light.colour), false}, double(light.x), double(light.y)});
     }
     for (const NightLight& lamp : tables.flashing_lamps(figure)) {
-        sightings.push_back({{LightSight(lamp.colour), true}, double(lamp.x), double(lamp.y)});
+        sightings.push_back({{LampSight(lamp.colour), true}, double(lamp.x), double(lamp.y)});
     }
     return sightings;
 }

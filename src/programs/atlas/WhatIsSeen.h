@@ -18,6 +18,9 @@ namespace lumora {
 // One thing that is seen: a light of a colour (lit or flashing) or a shape.
 enum class Sight { kWhite, kRed, kGreen, kYellow, kBall, kConePointUp, kConePointDown, kCylinder, kDiamond };
 
+// The nearest of the four lamp colours to `colour`: kWhite, kRed, kGreen or kYellow.
+Sight LampSight(Rgb colour);
+
 struct Mark {
     Sight sight = Sight::kWhite;
     bool flashing = false;
