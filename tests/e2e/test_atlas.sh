@@ -47,7 +47,9 @@ pdfinfo lumora-atlas.pdf | grep -q "A4" || fail "the pages are not A4"
 text lumora-atlas.pdf 2 2 | grep -qF "Rule 24 — Towing and pushing" || fail "no rules in the contents"
 text lumora-atlas.pdf 31 "$n" >index.txt
 grep -qF "Index" index.txt || fail "no index after the figures"
-grep -qF "white over white; green and red 1 (3)" index.txt || fail "figure 1 is not in the index with its page"
+grep -qF "white lights only both sidelights: 1 (3), 4 (3)" index.txt || fail "figure 1 is not in the index with its page"
+grep -qF "three green lights in a triangle" index.txt || fail "no mine-clearance signal in the index"
+((n - 30 <= 2)) || fail "the index takes $((n - 30)) pages"
 
 # Figures 1 to 20 and 155 in both languages, pictured as the trainer shows
 # them: the title page, the contents, four pages of figures, the index.

@@ -54,6 +54,8 @@ constexpr double kEntryGap = 2.2;
 constexpr double kPageColumnWidth = 30;  // the page numbers at the right of the contents
 constexpr double kIndexColumnGap = 8;    // the index runs in two columns
 constexpr double kIndexColumnWidth = (kContentWidth - kIndexColumnGap) / 2;
+constexpr double kIndexIndent = 3;  // an entry's line under its heading
+constexpr double kLineGap = 0.6;    // between an entry's lines
 
 // The atlas's mark of a flashing lamp: a small lit lamp in a ring.
 void DrawLampMark(QPainter& painter, QPointF centre, double radius) {
@@ -284,9 +286,13 @@ void DrawFigurePage(QPainter& painter, FigurePrinter& printer, const std::vector
 struct AtlasPlan {
     int figure_pages = 0;
     std::map<int, int> page_of_figure;
-    // The index: each entry is a heading (part) or a group, placed on a page.
+    // The index: the heading of a part, the heading of the signals or shapes
+    // that a run of entries shares, or an entry's line (its aspect and
+    // figures), each placed on a page.
     struct IndexEntry {
-        const IndexGroup* group = nullptr;  // null for the heading of a part
+        enum class Kind { kPart, kHeading, kLine };
+        Kind kind = Kind::kPart;
+        const IndexGroup* group = nullptr;
         bool day = false;
         int page = 0;
         double left = 0;  // millimetres
@@ -299,43 +305,53 @@ struct AtlasPlan {
     int pages = 0;
 };
 
-QString IndexGroupTitle(const IndexGroup& group, AtlasLanguages languages) {
+QString IndexGroupHeading(const IndexGroup& group, AtlasLanguages languages) {
     QStringList lines;
     for (Language language : Languages(languages)) {
-        lines << ReadingText(group.reading, language);
+        lines << GroupHeading(group, language);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString IndexGroupFigures(const IndexGroup& group, const AtlasPlan& plan) {
+// "both sidelights / оба бортовых огня: 1 (3), 4 (3)"; by day the figures alone.
+QString IndexGroupLine(const IndexGroup& group, const AtlasPlan& plan, AtlasLanguages languages) {
     QStringList figures;
     for (int figure : group.figures) {
         figures << QStringLiteral("%1 (%2)").arg(figure).arg(plan.page_of_figure.at(figure));
     }
-    return figures.join(QStringLiteral(", "));
+    const QString numbers = figures.join(QStringLiteral(", "));
+    if (group.day) {
+        return numbers;
+    }
+    return InLanguages(languages, AspectText(group.aspect, Language::kEnglish),
+                       AspectText(group.aspect, Language::kRussian)) +
+           QStringLiteral(": ") + numbers;
 }
 
-QString IndexNote(AtlasLanguages languages) {
-    return InLanguages(
-        languages,
-        QStringLiteral("What is seen, top to bottom and left to right; the figures with "
-                       "their pages in brackets."),
-        QStringLiteral("Что видно, сверху вниз и слева направо; рисунки, в скобках их страницы."));
+QString IndexNoteText(AtlasLanguages languages) {
+    return InLanguages(languages, IndexNote(Language::kEnglish), IndexNote(Language::kRussian));
 }
 
 double IndexEntryHeight(const QPainter& painter, const AtlasPlan& plan, const AtlasPlan::IndexEntry& entry,
                         AtlasLanguages languages) {
-    if (entry.group == nullptr) {
-        return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kIndexColumnWidth) + kEntryGap;
+    using Kind = AtlasPlan::IndexEntry::Kind;
+    switch (entry.kind) {
+        case Kind::kPart:
+            return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kIndexColumnWidth) +
+                   kEntryGap;
+        case Kind::kHeading:
+            return TextHeightMm(painter, IndexGroupHeading(*entry.group, languages),
+                                TextFont(kListPoints, true), kIndexColumnWidth);
+        case Kind::kLine:
+            break;
     }
-    return TextHeightMm(painter, IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true),
-                        kIndexColumnWidth) +
-           TextHeightMm(painter, IndexGroupFigures(*entry.group, plan), TextFont(kListPoints),
-                        kIndexColumnWidth) +
-           kEntryGap;
+    return TextHeightMm(painter, IndexGroupLine(*entry.group, plan, languages), TextFont(kListPoints),
+                        kIndexColumnWidth - kIndexIndent) +
+           kLineGap;
 }
 
 AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
+    using Kind = AtlasPlan::IndexEntry::Kind;
     AtlasPlan plan;
     const int count = static_cast<int>(options.figures.size());
     plan.figure_pages = AtlasFigurePageCount(count);
@@ -346,14 +362,17 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
     plan.first_index_page = kAtlasFirstFigurePage + plan.figure_pages;
     const double first_top =
         kPageHeadingTop + 12 +
-        TextHeightMm(painter, IndexNote(options.languages), TextFont(kListPoints), kContentWidth) + kEntryGap;
+        TextHeightMm(painter, IndexNoteText(options.languages), TextFont(kListPoints), kContentWidth) +
+        kEntryGap;
     int page = plan.first_index_page;
     double page_top = first_top;  // where the columns of this page begin
     double top = first_top;
     int column = 0;
-    auto place = [&](AtlasPlan::IndexEntry entry) {
+    // Places `entry`, in the next column when it and what must stay with it
+    // (`keep` millimetres more) do not fit.
+    auto place = [&](AtlasPlan::IndexEntry entry, double keep) {
         const double height = IndexEntryHeight(painter, plan, entry, options.languages);
-        if (top + height > kContentBottom && top > page_top) {
+        if (top + height + keep > kContentBottom && top > page_top) {
             if (++column == 2) {
                 column = 0;
                 ++page;
@@ -368,18 +387,30 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
         plan.entries.push_back(entry);
     };
     for (bool day : {false, true}) {
-        bool headed = false;
+        const IndexGroup* before = nullptr;
         for (const IndexGroup& group : plan.index) {
             if (group.day != day) {
                 continue;
             }
-            if (!headed) {
-                place({nullptr, day});
+            const AtlasPlan::IndexEntry line{Kind::kLine, &group, day};
+            const double line_height = IndexEntryHeight(painter, plan, line, options.languages);
+            if (before == nullptr) {
+                const AtlasPlan::IndexEntry heading{Kind::kHeading, &group, day};
+                place({Kind::kPart, nullptr, day},
+                      IndexEntryHeight(painter, plan, heading, options.languages) + line_height);
                 plan.part_page[day] = plan.entries.back().page;
-                headed = true;
             }
-            place({&group, day});
+            if (before == nullptr ||
+                GroupHeading(*before, Language::kEnglish) != GroupHeading(group, Language::kEnglish)) {
+                if (before != nullptr) {
+                    top += kEntryGap;
+                }
+                place({Kind::kHeading, &group, day}, line_height);
+            }
+            place(line, 0);
+            before = &group;
         }
+        top += kEntryGap;
     }
     plan.pages = page;
     return plan;
@@ -446,6 +477,7 @@ void DrawContentsPage(QPainter& painter, const AtlasOptions& options, const Atla
 
 void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& options,
                     const AtlasPlan& plan) {
+    using Kind = AtlasPlan::IndexEntry::Kind;
     const AtlasLanguages languages = options.languages;
     const QString heading =
         InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian));
@@ -457,22 +489,26 @@ void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& o
             DrawPageFrame(painter, languages, heading, page, plan.pages);
             if (page == plan.first_index_page) {
                 DrawPageHeading(painter, heading);
-                DrawParagraph(painter, kMarginLeft, kPageHeadingTop + 10, kContentWidth, IndexNote(languages),
-                              TextFont(kListPoints), kQuietInk);
+                DrawParagraph(painter, kMarginLeft, kPageHeadingTop + 10, kContentWidth,
+                              IndexNoteText(languages), TextFont(kListPoints), kQuietInk);
             }
         }
-        if (entry.group == nullptr) {
-            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
-                          InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
-                                      IndexPartHeading(entry.day, Language::kRussian)),
-                          TextFont(12, true), kTitleBlue);
-            continue;
+        switch (entry.kind) {
+            case Kind::kPart:
+                DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
+                              InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
+                                          IndexPartHeading(entry.day, Language::kRussian)),
+                              TextFont(12, true), kTitleBlue);
+                break;
+            case Kind::kHeading:
+                DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
+                              IndexGroupHeading(*entry.group, languages), TextFont(kListPoints, true), kInk);
+                break;
+            case Kind::kLine:
+                DrawParagraph(painter, entry.left + kIndexIndent, entry.top, kIndexColumnWidth - kIndexIndent,
+                              IndexGroupLine(*entry.group, plan, languages), TextFont(kListPoints), kInk);
+                break;
         }
-        const double height =
-            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
-                          IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true), kInk);
-        DrawParagraph(painter, entry.left, entry.top + height, kIndexColumnWidth,
-                      IndexGroupFigures(*entry.group, plan), TextFont(kListPoints), kInk);
     }
 }
 
