@@ -112,6 +112,13 @@ text night.pdf 1 1 | grep -qF "Lamps: W white" && fail "a legend of letters unde
 "$ATLAS" --exam --seed 9 --lang ru -o paper-ru.pdf >/dev/null
 text paper-ru.pdf 1 1 | grep -qF "Огни: Б белый, Кр красный, Зл зелёный, Ж жёлтый" || fail "no Russian legend"
 text paper-ru.pdf 1 1 | grep -qE "(^| )(Б|Кр|Зл|Ж)( |$)" || fail "no Russian lamp letters in the pictures"
+# One type size for every answer: on a page without the header, the words
+# right of the pictures (103 mm, 292 points, from the page's left edge) are all
+# of one height, in both languages.
+"$ATLAS" --exam --seed 9 --lang both -o both-exam.pdf >/dev/null
+sizes="$(pdftotext -bbox -f 2 -l 2 both-exam.pdf - |
+    awk -F'"' '/<word/ && $2 > 292 && $4 < 800 { printf "%.1f\n", $8 - $4 }' | sort -u)"
+[[ -n "$sizes" && "$(wc -l <<<"$sizes")" -eq 1 ]] || fail "the answers come in more than one size: $sizes"
 
 # Examination papers. The same seed gives the same text byte for byte; each
 # paper has 25 questions and a key of 25 lines.
