@@ -153,6 +153,13 @@ private slots:
         }
         // A few dozen headings a student can look through.
         QVERIFY2(headings.size() <= 40, qPrintable(QString::number(headings.size())));
+        // A student who sees red over white finds the fishing vessels at once.
+        QCOMPARE(GroupOf(index, 81)->figures, (std::vector<int>{81, 82}));
+        QCOMPARE(GroupOf(index, 119)->figures, std::vector<int>{119});
+        QCOMPARE(GroupOf(index, 141)->figures, (std::vector<int>{141, 142}));
+        // Mine clearance from astern and at anchor: the same signal, told apart by the aspect.
+        QVERIFY(GroupOf(index, 105) != GroupOf(index, 106));
+        QCOMPARE(GroupOf(index, 105)->identity, GroupOf(index, 106)->identity);
         QVERIFY(BuildIndex(tables, {1, 0, 167}).size() == 1);
     }
 
