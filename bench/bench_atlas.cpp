@@ -44,8 +44,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     const QString variants = QString::number(kVariants);
     Measure("full atlas, both languages, PDF", {"--lang", "both"}, dir, runs);
+    Measure("full atlas, both languages, PDF, night pictures", {"--lang", "both", "--style", "night"}, dir,
+            runs);
     Measure("full atlas, both languages, text", {"--lang", "both", "--format", "text"}, dir, runs);
     Measure("30 examination papers, PDF", {"--exam", "--variants", variants, "--seed", "1"}, dir, runs);
+    Measure("30 examination papers, PDF, night pictures",
+            {"--exam", "--variants", variants, "--seed", "1", "--style", "night"}, dir, runs);
     Measure("30 examination papers, text",
             {"--exam", "--variants", variants, "--seed", "1", "--format", "text"}, dir, runs);
     return 0;

@@ -14,9 +14,6 @@ namespace lumora {
 
 namespace {
 
-// Where the sea meets the sky, as a share of the picture's height.
-constexpr double kHorizon = 0.66;
-
 // A place in the picture: u across from the left edge, v down from the top,
 // both as shares of the picture's width and height.
 struct Place {
@@ -134,7 +131,7 @@ constexpr std::array<Cloud, 4> kClouds{{
 
 void PaintNight(QPainter& painter, const QRectF& rect) {
     const double unit = RoundUnit(rect);
-    const double horizon_y = rect.top() + kHorizon * rect.height();
+    const double horizon_y = rect.top() + kHorizonShare * rect.height();
     painter.setPen(Qt::NoPen);
 
     // The sky darkens from the top towards the horizon.
@@ -193,7 +190,7 @@ void PaintNight(QPainter& painter, const QRectF& rect) {
     // Its faint reflection on the sea.
     const double glint_height = std::max(1.0, unit * 0.009);
     for (const Glint& glint : kGlints) {
-        const double depth = (glint.v - kHorizon) / (1.0 - kHorizon);  // 0 at the horizon
+        const double depth = (glint.v - kHorizonShare) / (1.0 - kHorizonShare);  // 0 at the horizon
         const QPointF centre(moon.x() + glint.offset * unit, rect.top() + glint.v * rect.height());
         const double half_width = glint.half_width * unit;
         QLinearGradient stroke(centre - QPointF(half_width, 0), centre + QPointF(half_width, 0));

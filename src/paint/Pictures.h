@@ -9,6 +9,10 @@
 
 namespace lumora {
 
+// Where the sea meets the sky in the night and day pictures, as a share of the
+// picture's height from its top.
+inline constexpr double kHorizonShare = 0.66;
+
 // Paints `picture` stretched over `rect` (in the painter's coordinates). The
 // night and day pictures cover the whole rectangle; the diamond paints only
 // its black rhombus. The same picture at the same size always comes out the

@@ -43,7 +43,7 @@ QByteArray Digest(const QString& path) {
 // area, so that user units map as they do in the window at its opening size.
 struct Drawn {
     QImage image;
-    std::vector<QPointF> lamps;
+    std::vector<PrintedLamp> lamps;
     UserScale scale{TwipsToPixels(kOpeningClientWidthTwips, 96),
                     TwipsToPixels(kOpeningClientHeightTwips, 96)};
 
@@ -52,7 +52,8 @@ struct Drawn {
         image = QImage(size.toSize(), QImage::Format_RGB32);
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        lamps = DrawFigurePicture(painter, QRectF(QPointF(0, 0), size), figure);
+        FigurePrinter printer(PrintStyle::kNight, Language::kEnglish);
+        lamps = printer.Draw(painter, QRectF(QPointF(0, 0), size), figure).lamps;
     }
     // The user point (x, y) in the image: the picture's top-left corner is (-49, 50).
     QPointF At(double x, double y) const { return scale.ToPixels(x, y) - scale.ToPixels(-49, 50); }
@@ -154,27 +155,36 @@ private slots:
         QTest::addColumn<int>("figure_count");
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("style");
         using A = AtlasCommand::Action;
         const int en = int(AtlasLanguages::kEnglish);
+        const int paper = int(PrintStyle::kPaper);
         QTest::newRow("defaults") << QStringList{} << int(A::kWrite) << en << 166 << "lumora-atlas.pdf"
-                                  << false;
+                                  << false << paper;
         QTest::newRow("text") << QStringList{"--format", "text"} << int(A::kWrite) << en << 166
-                              << "lumora-atlas.txt" << false;
+                              << "lumora-atlas.txt" << false << paper;
         QTest::newRow("exam") << QStringList{"--exam"} << int(A::kWrite) << en << 0 << "lumora-exam.pdf"
-                              << false;
+                              << false << paper;
         QTest::newRow("exam as text")
             << QStringList{"--exam", "--format=TEXT", "--lang", "ru"} << int(A::kWrite)
-            << int(AtlasLanguages::kRussian) << 0 << "lumora-exam.txt" << false;
-        QTest::newRow("version") << QStringList{"--version"} << int(A::kVersion) << en << 0 << "" << false;
+            << int(AtlasLanguages::kRussian) << 0 << "lumora-exam.txt" << false << paper;
+        QTest::newRow("version") << QStringList{"--version"} << int(A::kVersion) << en << 0 << "" << false
+                                 << paper;
         QTest::newRow("everything") << QStringList{"--lang",   "both",  "--figures", "1-20,155",
                                                    "--output", "a.pdf", "--force"}
-                                    << int(A::kWrite) << int(AtlasLanguages::kBoth) << 21 << "a.pdf" << true;
+                                    << int(A::kWrite) << int(AtlasLanguages::kBoth) << 21 << "a.pdf" << true
+                                    << paper;
         QTest::newRow("with equals and short")
             << QStringList{"--lang=RU", "-o", "b.pdf", "-f"} << int(A::kWrite)
-            << int(AtlasLanguages::kRussian) << 166 << "b.pdf" << true;
+            << int(AtlasLanguages::kRussian) << 166 << "b.pdf" << true << paper;
+        QTest::newRow("night pictures") << QStringList{"--style", "night"} << int(A::kWrite) << en << 166
+                                        << "lumora-atlas.pdf" << false << int(PrintStyle::kNight);
+        QTest::newRow("paper pictures, as written")
+            << QStringList{"--exam", "--style=Paper "} << int(A::kWrite) << en << 0 << "lumora-exam.pdf"
+            << false << paper;
         QTest::newRow("help wins") << QStringList{"--figures", "0", "--help"} << int(A::kHelp) << en << 0
-                                   << "" << false;
-        QTest::newRow("short help") << QStringList{"-h"} << int(A::kHelp) << en << 0 << "" << false;
+                                   << "" << false << paper;
+        QTest::newRow("short help") << QStringList{"-h"} << int(A::kHelp) << en << 0 << "" << false << paper;
     }
     void CommandLines() {
         QFETCH(QStringList, arguments);
@@ -183,6 +193,7 @@ private slots:
         QFETCH(int, figure_count);
         QFETCH(QString, output);
         QFETCH(bool, force);
+        QFETCH(int, style);
         arguments.prepend(QStringLiteral("lumora-atlas"));
         const AtlasCommand command = ParseAtlasCommand(arguments);
         QCOMPARE(int(command.action), action);
@@ -192,6 +203,7 @@ private slots:
             QCOMPARE(int(command.options.figures.size()), figure_count);
             QCOMPARE(command.options.output, output);
             QCOMPARE(command.options.force, force);
+            QCOMPARE(int(command.options.style), style);
         }
     }
 
@@ -219,6 +231,10 @@ private slots:
         QTest::newRow("seed without exam") << QStringList{"--seed", "5"} << "add --exam";
         QTest::newRow("variants without exam") << QStringList{"--variants", "5"} << "add --exam";
         QTest::newRow("format") << QStringList{"--format", "docx"} << "--format: 'docx'";
+        QTest::newRow("style") << QStringList{"--style", "grey"}
+                               << "--style: 'grey' is not one of paper, night";
+        QTest::newRow("empty style") << QStringList{"--exam", "--style="} << "--style: ''";
+        QTest::newRow("style without a value") << QStringList{"--style"} << "style";
     }
     void RefusedCommandLines() {
         QFETCH(QStringList, arguments);
@@ -242,7 +258,7 @@ private slots:
         QVERIFY(!ParseAtlasCommand({"lumora-atlas", "--exam"}).options.seed.has_value());
         QCOMPARE(AtlasVersionText(), QStringLiteral("lumora-atlas ") + QLatin1String(kVersion));
         for (const char* option : {"--lang", "--figures", "--exam", "--seed", "--variants", "--format",
-                                   "--output", "--force", "--help", "--version"}) {
+                                   "--style paper|night", "--output", "--force", "--help", "--version"}) {
             QVERIFY2(AtlasHelpText().contains(QLatin1String(option)), option);
         }
     }
@@ -305,8 +321,9 @@ private slots:
         const Drawn drawn(figure);
         QCOMPARE(drawn.ColourAt(where.x(), where.y()), colour);
         QCOMPARE(int(drawn.lamps.size()), lamps);
-        for (const QPointF& lamp : drawn.lamps) {
-            QCOMPARE(lamp.x(), drawn.At(0, 0).x());  // every flashing lamp is on the centre line
+        for (const PrintedLamp& lamp : drawn.lamps) {
+            QVERIFY(lamp.flashing);
+            QCOMPARE(lamp.centre.x(), drawn.At(0, 0).x());  // every flashing lamp is on the centre line
         }
         // The background covers the whole picture, as in the window.
         QVERIFY(drawn.image.pixelColor(2, 2) != QColor(Qt::magenta));

@@ -169,9 +169,11 @@ private slots:
         QCOMPARE(lines.count(QStringLiteral("Указатель")), 1);
         const QStringList index = lines.mid(lines.indexOf(QStringLiteral("Index")));
         QCOMPARE(index[1], QStringLiteral("Lights"));
-        QVERIFY(index.contains(QStringLiteral("red over white: 81")));
+        QVERIFY(
+            index.contains(QStringLiteral("red over white \u2014 neither sidelights nor sternlight: 81")));
+        QVERIFY(index.contains(QStringLiteral("white lights only \u2014 both sidelights: 1")));
         QVERIFY(index.contains(QStringLiteral("Shapes")));
-        QVERIFY(index.contains(QStringLiteral("ball: 155")));
+        QVERIFY(index.contains(QStringLiteral("a ball: 155")));
         QVERIFY(text.endsWith(QStringLiteral("шар: 155\n\n")));
         QCOMPARE(AtlasText(options, tables), text);
     }

@@ -32,7 +32,7 @@ expect_refusal() {
 
 # --help and --version.
 "$ATLAS" --help >help.txt
-for option in --lang --figures --exam --seed --variants --format --output --force --help --version; do
+for option in --lang --figures --exam --seed --variants --format --style --output --force --help --version; do
     grep -q -- "$option" help.txt || fail "no $option in the help"
 done
 [[ "$("$ATLAS" --version)" =~ ^lumora-atlas\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$("$ATLAS" --version)'"
@@ -47,11 +47,13 @@ pdfinfo lumora-atlas.pdf | grep -q "A4" || fail "the pages are not A4"
 text lumora-atlas.pdf 2 2 | grep -qF "Rule 24 — Towing and pushing" || fail "no rules in the contents"
 text lumora-atlas.pdf 31 "$n" >index.txt
 grep -qF "Index" index.txt || fail "no index after the figures"
-grep -qF "white over white; green and red 1 (3)" index.txt || fail "figure 1 is not in the index with its page"
+grep -qF "white lights only both sidelights: 1 (3), 4 (3)" index.txt || fail "figure 1 is not in the index with its page"
+grep -qF "three green lights in a triangle" index.txt || fail "no mine-clearance signal in the index"
+((n - 30 <= 2)) || fail "the index takes $((n - 30)) pages"
 
-# Figures 1 to 20 and 155 in both languages: the title page, the contents,
-# four pages of figures, the index.
-"$ATLAS" --lang both --figures 1-20,155 --output both.pdf >/dev/null
+# Figures 1 to 20 and 155 in both languages, pictured as the trainer shows
+# them: the title page, the contents, four pages of figures, the index.
+"$ATLAS" --lang both --style night --figures 1-20,155 --output both.pdf >/dev/null
 n="$(pages both.pdf)"
 text both.pdf 3 3 >page3.txt
 for words in "Fig. 1 / Рис. 1" "A power-driven vessel underway. Bow view." "Rule 23(a)" "Правило 23(a)" \
@@ -93,6 +95,31 @@ read -r r g b <<<"$(colour_near "$page_png" 53.16 39.69)"
 read -r r g b <<<"$(colour_near "$page_png" 57.5 39.69)"
 ((r < 80 && g < 80 && b < 120)) || fail "something at the middle of figure 1: $r $g $b"
 
+# The same paper in both styles, printed in grey: the paper style is white
+# paper (the night style a dark sky), and its pictures letter every lamp.
+"$ATLAS" --exam --seed 9 -o paper.pdf >/dev/null
+"$ATLAS" --exam --seed 9 --style night -o night.pdf >/dev/null
+pdftoppm -gray -r 50 -f 1 -l 1 -png paper.pdf grey-paper
+pdftoppm -gray -r 50 -f 1 -l 1 -png night.pdf grey-night
+mean() { convert "$1" -format '%[fx:int(255*mean)]' info:; }
+paper_grey="$(mean grey-paper*.png)"
+night_grey="$(mean grey-night*.png)"
+((paper_grey > 235)) || fail "the paper style's first page is not white paper (mean grey $paper_grey)"
+((night_grey < paper_grey - 15)) || fail "the night style's page is as light as the paper's ($night_grey)"
+text paper.pdf 1 1 | grep -qF "Lamps: W white, R red, G green, Y yellow" || fail "no legend of the lamps' letters"
+text paper.pdf 1 1 | grep -qE "(^| )[WRGY]( |$)" || fail "no lamp letters in the paper's pictures"
+text night.pdf 1 1 | grep -qF "Lamps: W white" && fail "a legend of letters under night pictures"
+"$ATLAS" --exam --seed 9 --lang ru -o paper-ru.pdf >/dev/null
+text paper-ru.pdf 1 1 | grep -qF "Огни: Б белый, Кр красный, Зл зелёный, Ж жёлтый" || fail "no Russian legend"
+text paper-ru.pdf 1 1 | grep -qE "(^| )(Б|Кр|Зл|Ж)( |$)" || fail "no Russian lamp letters in the pictures"
+# One type size for every answer: on a page without the header, the words
+# right of the pictures (103 mm, 292 points, from the page's left edge) are all
+# of one height, in both languages.
+"$ATLAS" --exam --seed 9 --lang both -o both-exam.pdf >/dev/null
+sizes="$(pdftotext -bbox -f 2 -l 2 both-exam.pdf - |
+    awk -F'"' '/<word/ && $2 > 292 && $4 < 800 { printf "%.1f\n", $8 - $4 }' | sort -u)"
+[[ -n "$sizes" && "$(wc -l <<<"$sizes")" -eq 1 ]] || fail "the answers come in more than one size: $sizes"
+
 # Examination papers. The same seed gives the same text byte for byte; each
 # paper has 25 questions and a key of 25 lines.
 "$ATLAS" --exam --seed 31 --variants 3 --format text -o a.txt >/dev/null
@@ -122,7 +149,7 @@ text exam.pdf "$n" "$n" | grep -qF "Seed $seed, variant 2 of 2" || fail "the las
 
 # Refusals: exit code 2 and a one-line message, nothing written.
 for bad in "--exam --variants 0" "--exam --variants 101" "--exam --seed 12x" "--exam --seed -3" \
-    "--exam --figures 1-5" "--format docx" "--exam --format rtf"; do
+    "--exam --figures 1-5" "--format docx" "--exam --format rtf" "--style grey" "--exam --style"; do
     # shellcheck disable=SC2086
     expect_refusal 2 "lumora-atlas:" $bad --output refused.out
     (($(wc -l <"$T/err") == 1)) || fail "'$bad' said more than one line: $(cat "$T/err")"

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -37,6 +38,8 @@ constexpr double kHeadingHeight = 7;     // the figure's number above its pictur
 constexpr double kDescriptionGap = 2.5;  // between the picture and its text
 constexpr double kRuleLineHeight = 4;    // kept free for the rules under the description
 constexpr double kRuleLineGap = 1;
+// A paper picture is never lower than this, however long the texts under it.
+constexpr double kSmallestPaperPictureHeight = 34;
 
 constexpr double kDescriptionPoints = 9;
 constexpr double kSmallestDescriptionPoints = 5.5;
@@ -51,6 +54,8 @@ constexpr double kEntryGap = 2.2;
 constexpr double kPageColumnWidth = 30;  // the page numbers at the right of the contents
 constexpr double kIndexColumnGap = 8;    // the index runs in two columns
 constexpr double kIndexColumnWidth = (kContentWidth - kIndexColumnGap) / 2;
+constexpr double kIndexIndent = 3;  // an entry's line under its heading
+constexpr double kLineGap = 0.6;    // between an entry's lines
 
 // The atlas's mark of a flashing lamp: a small lit lamp in a ring.
 void DrawLampMark(QPainter& painter, QPointF centre, double radius) {
@@ -69,7 +74,7 @@ QString FlashingWord(AtlasLanguages languages) {
     return InLanguages(languages, QStringLiteral("flashing"), QStringLiteral("проблесковый"));
 }
 
-void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
+void DrawTitlePage(QPainter& painter, FigurePrinter& printer, const AtlasOptions& options) {
     const AtlasLanguages languages = options.languages;
     double y = 45;
     DrawLine(painter, y, QStringLiteral("Lumora"), TextFont(40, true), kTitleBlue);
@@ -93,7 +98,7 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
     const int first = options.figures.front();
     const QSizeF opening = OpeningPictureSize();
     const QRectF hero(kMarginLeft, y, kContentWidth, kContentWidth * opening.height() / opening.width());
-    DrawFigurePicture(painter, Dots(hero), first);
+    printer.Draw(painter, Dots(hero), first);
     y = hero.bottom() + 3;
     QStringList caption;
     for (Language language : Languages(languages)) {
@@ -122,20 +127,96 @@ void DrawTitlePage(QPainter& painter, const AtlasOptions& options) {
         DrawLampMark(painter, QPointF(Dots(kMarginLeft + 1.6), Dots(y - 1.3)), mark);
         painter.setFont(TextFont(10));
         painter.setPen(kInk);
-        painter.drawText(QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
-                                 : QStringLiteral("Flashing lamps are shown lit, each in a ring."));
+        painter.drawText(
+            QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            options.style == PrintStyle::kPaper
+                ? LampLegend(language)
+                : (russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
+                           : QStringLiteral("Flashing lamps are shown lit, each in a ring.")));
         y += 6;
     }
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("Lumora ") + QLatin1String(kVersion), TextFont(9),
              kQuietInk, Qt::AlignHCenter);
 }
 
-void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages languages) {
+// A figure cell's text: one column, or both languages side by side.
+constexpr double kTextColumnGap = 3;
+
+double TextColumnWidth(const std::vector<Language>& columns) {
+    const double width = AtlasCellMm(0).width();
+    return (width - kTextColumnGap * (columns.size() - 1)) / columns.size();
+}
+
+double DescriptionPoints(const std::vector<Language>& columns) {
+    return columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints;
+}
+
+// The heights that the description and the rules of `figure` take at their
+// sizes, the taller column of each, in millimetres.
+struct CellText {
+    double description = 0;
+    double rules = 0;
+};
+
+CellText MeasureCellText(const QPainter& painter, int figure, AtlasLanguages languages) {
+    const std::vector<Language> columns = Languages(languages);
+    const double width = TextColumnWidth(columns);
+    CellText text;
+    for (Language language : columns) {
+        text.description =
+            std::max(text.description, TextHeightMm(painter, Description(figure, language),
+                                                    TextFont(DescriptionPoints(columns)), width));
+        text.rules = std::max(text.rules, TextHeightMm(painter, FigureRuleLine(figure, language),
+                                                       TextFont(kRulePoints), width));
+    }
+    return text;
+}
+
+// Where a cell's picture lies, in millimetres, and the room kept under its
+// description for the rules.
+struct CellPlan {
+    QRectF picture;
+    double rules_room = 0;
+};
+
+// The cells of a page. At night each picture has the window's proportions.
+// On paper the pictures of a row are as tall as the row's tallest text
+// leaves them, so that no band of blank paper stays under the row.
+std::vector<CellPlan> PlanFigurePage(const QPainter& painter, const std::vector<int>& figures,
+                                     const AtlasOptions& options) {
+    std::vector<CellPlan> plans(figures.size());
+    for (size_t slot = 0; slot < figures.size(); ++slot) {
+        plans[slot] = {AtlasPictureMm(static_cast<int>(slot)), kRuleLineHeight};
+    }
+    if (options.style != PrintStyle::kPaper) {
+        return plans;
+    }
+    for (size_t row_start = 0; row_start < figures.size(); row_start += kAtlasColumns) {
+        const size_t row_end = std::min(figures.size(), row_start + kAtlasColumns);
+        double text = 0;
+        for (size_t slot = row_start; slot < row_end; ++slot) {
+            const CellText measured = MeasureCellText(painter, figures[slot], options.languages);
+            plans[slot].rules_room = measured.rules + kRuleLineGap;
+            text = std::max(text, measured.description + plans[slot].rules_room);
+        }
+        for (size_t slot = row_start; slot < row_end; ++slot) {
+            const QRectF cell = AtlasCellMm(static_cast<int>(slot));
+            const double room = cell.height() - kHeadingHeight - kDescriptionGap;
+            plans[slot].picture = QRectF(cell.left(), cell.top() + kHeadingHeight, cell.width(),
+                                         std::max(kSmallestPaperPictureHeight, room - text));
+        }
+    }
+    return plans;
+}
+
+void DrawFigureCell(QPainter& painter, FigurePrinter& printer, int slot, int figure, const CellPlan& plan,
+                    AtlasLanguages languages) {
     const QRectF cell = AtlasCellMm(slot);
-    const QRectF picture = AtlasPictureMm(slot);
-    const std::vector<QPointF> lamps = DrawFigurePicture(painter, Dots(picture), figure);
+    const QRectF& picture = plan.picture;
+    const PrintedFigure printed = printer.Draw(painter, Dots(picture), figure);
+    const bool flashing = std::any_of(printed.lamps.begin(), printed.lamps.end(),
+                                      [](const PrintedLamp& lamp) { return lamp.flashing; });
 
     // The number, and the mark when the figure has flashing lamps.
     const QFont heading = TextFont(10, true);
@@ -145,7 +226,7 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     painter.drawText(heading_rect, Qt::AlignLeft | Qt::AlignBottom,
                      InLanguages(languages, ShortFigureHeading(figure, Language::kEnglish),
                                  ShortFigureHeading(figure, Language::kRussian)));
-    if (!lamps.empty()) {
+    if (flashing) {
         const QFont small = TextFont(8);
         painter.setFont(small);
         const QString word = FlashingWord(languages);
@@ -159,20 +240,19 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     }
 
     // The description and under it the rules, or both languages side by side.
-    const QRectF text = AtlasDescriptionMm(slot);
-    const QRectF rules = AtlasRuleLineMm(slot);
+    const double text_top = picture.bottom() + kDescriptionGap;
+    const QRectF text(cell.left(), text_top, cell.width(), cell.bottom() - plan.rules_room - text_top);
     const std::vector<Language> columns = Languages(languages);
-    constexpr double kGap = 3;
-    const double width = (text.width() - kGap * (columns.size() - 1)) / columns.size();
+    const double width = TextColumnWidth(columns);
     for (size_t i = 0; i < columns.size(); ++i) {
-        const double left = text.left() + i * (width + kGap);
+        const double left = text.left() + i * (width + kTextColumnGap);
         painter.setPen(kInk);
-        const double used = DrawFittedText(
-            painter, Dots(QRectF(left, text.top(), width, text.height())), Description(figure, columns[i]),
-            columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints, kSmallestDescriptionPoints);
+        const double used = DrawFittedText(painter, Dots(QRectF(left, text.top(), width, text.height())),
+                                           Description(figure, columns[i]), DescriptionPoints(columns),
+                                           kSmallestDescriptionPoints);
         painter.setPen(kRuleInk);
         const double rules_top = text.top() + used / Dots(1) + kRuleLineGap;
-        DrawFittedText(painter, Dots(QRectF(left, rules_top, width, rules.bottom() - rules_top)),
+        DrawFittedText(painter, Dots(QRectF(left, rules_top, width, cell.bottom() - rules_top)),
                        FigureRuleLine(figure, columns[i]), kRulePoints, kSmallestDescriptionPoints);
     }
 }
@@ -188,14 +268,16 @@ void DrawPageFrame(QPainter& painter, AtlasLanguages languages, const QString& r
              Qt::AlignHCenter);
 }
 
-void DrawFigurePage(QPainter& painter, const std::vector<int>& figures, int page, int pages,
-                    AtlasLanguages languages) {
+void DrawFigurePage(QPainter& painter, FigurePrinter& printer, const std::vector<int>& figures, int page,
+                    int pages, const AtlasOptions& options) {
+    const AtlasLanguages languages = options.languages;
     DrawPageFrame(painter, languages,
                   InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
                       .arg(DescribeFigureSelection(figures)),
                   page, pages);
+    const std::vector<CellPlan> plans = PlanFigurePage(painter, figures, options);
     for (size_t slot = 0; slot < figures.size(); ++slot) {
-        DrawFigureCell(painter, static_cast<int>(slot), figures[slot], languages);
+        DrawFigureCell(painter, printer, static_cast<int>(slot), figures[slot], plans[slot], languages);
     }
 }
 
@@ -204,9 +286,13 @@ void DrawFigurePage(QPainter& painter, const std::vector<int>& figures, int page
 struct AtlasPlan {
     int figure_pages = 0;
     std::map<int, int> page_of_figure;
-    // The index: each entry is a heading (part) or a group, placed on a page.
+    // The index: the heading of a part, the heading of the signals or shapes
+    // that a run of entries shares, or an entry's line (its aspect and
+    // figures), each placed on a page.
     struct IndexEntry {
-        const IndexGroup* group = nullptr;  // null for the heading of a part
+        enum class Kind { kPart, kHeading, kLine };
+        Kind kind = Kind::kPart;
+        const IndexGroup* group = nullptr;
         bool day = false;
         int page = 0;
         double left = 0;  // millimetres
@@ -219,43 +305,53 @@ struct AtlasPlan {
     int pages = 0;
 };
 
-QString IndexGroupTitle(const IndexGroup& group, AtlasLanguages languages) {
+QString IndexGroupHeading(const IndexGroup& group, AtlasLanguages languages) {
     QStringList lines;
     for (Language language : Languages(languages)) {
-        lines << ReadingText(group.reading, language);
+        lines << GroupHeading(group, language);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString IndexGroupFigures(const IndexGroup& group, const AtlasPlan& plan) {
+// "both sidelights / оба бортовых огня: 1 (3), 4 (3)"; by day the figures alone.
+QString IndexGroupLine(const IndexGroup& group, const AtlasPlan& plan, AtlasLanguages languages) {
     QStringList figures;
     for (int figure : group.figures) {
         figures << QStringLiteral("%1 (%2)").arg(figure).arg(plan.page_of_figure.at(figure));
     }
-    return figures.join(QStringLiteral(", "));
+    const QString numbers = figures.join(QStringLiteral(", "));
+    if (group.day) {
+        return numbers;
+    }
+    return InLanguages(languages, AspectText(group.aspect, Language::kEnglish),
+                       AspectText(group.aspect, Language::kRussian)) +
+           QStringLiteral(": ") + numbers;
 }
 
-QString IndexNote(AtlasLanguages languages) {
-    return InLanguages(
-        languages,
-        QStringLiteral("What is seen, top to bottom and left to right; the figures with "
-                       "their pages in brackets."),
-        QStringLiteral("Что видно, сверху вниз и слева направо; рисунки, в скобках их страницы."));
+QString IndexNoteText(AtlasLanguages languages) {
+    return InLanguages(languages, IndexNote(Language::kEnglish), IndexNote(Language::kRussian));
 }
 
 double IndexEntryHeight(const QPainter& painter, const AtlasPlan& plan, const AtlasPlan::IndexEntry& entry,
                         AtlasLanguages languages) {
-    if (entry.group == nullptr) {
-        return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kIndexColumnWidth) + kEntryGap;
+    using Kind = AtlasPlan::IndexEntry::Kind;
+    switch (entry.kind) {
+        case Kind::kPart:
+            return TextHeightMm(painter, QStringLiteral("X"), TextFont(12, true), kIndexColumnWidth) +
+                   kEntryGap;
+        case Kind::kHeading:
+            return TextHeightMm(painter, IndexGroupHeading(*entry.group, languages),
+                                TextFont(kListPoints, true), kIndexColumnWidth);
+        case Kind::kLine:
+            break;
     }
-    return TextHeightMm(painter, IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true),
-                        kIndexColumnWidth) +
-           TextHeightMm(painter, IndexGroupFigures(*entry.group, plan), TextFont(kListPoints),
-                        kIndexColumnWidth) +
-           kEntryGap;
+    return TextHeightMm(painter, IndexGroupLine(*entry.group, plan, languages), TextFont(kListPoints),
+                        kIndexColumnWidth - kIndexIndent) +
+           kLineGap;
 }
 
 AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
+    using Kind = AtlasPlan::IndexEntry::Kind;
     AtlasPlan plan;
     const int count = static_cast<int>(options.figures.size());
     plan.figure_pages = AtlasFigurePageCount(count);
@@ -266,14 +362,17 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
     plan.first_index_page = kAtlasFirstFigurePage + plan.figure_pages;
     const double first_top =
         kPageHeadingTop + 12 +
-        TextHeightMm(painter, IndexNote(options.languages), TextFont(kListPoints), kContentWidth) + kEntryGap;
+        TextHeightMm(painter, IndexNoteText(options.languages), TextFont(kListPoints), kContentWidth) +
+        kEntryGap;
     int page = plan.first_index_page;
     double page_top = first_top;  // where the columns of this page begin
     double top = first_top;
     int column = 0;
-    auto place = [&](AtlasPlan::IndexEntry entry) {
+    // Places `entry`, in the next column when it and what must stay with it
+    // (`keep` millimetres more) do not fit.
+    auto place = [&](AtlasPlan::IndexEntry entry, double keep) {
         const double height = IndexEntryHeight(painter, plan, entry, options.languages);
-        if (top + height > kContentBottom && top > page_top) {
+        if (top + height + keep > kContentBottom && top > page_top) {
             if (++column == 2) {
                 column = 0;
                 ++page;
@@ -288,18 +387,30 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
         plan.entries.push_back(entry);
     };
     for (bool day : {false, true}) {
-        bool headed = false;
+        const IndexGroup* before = nullptr;
         for (const IndexGroup& group : plan.index) {
             if (group.day != day) {
                 continue;
             }
-            if (!headed) {
-                place({nullptr, day});
+            const AtlasPlan::IndexEntry line{Kind::kLine, &group, day};
+            const double line_height = IndexEntryHeight(painter, plan, line, options.languages);
+            if (before == nullptr) {
+                const AtlasPlan::IndexEntry heading{Kind::kHeading, &group, day};
+                place({Kind::kPart, nullptr, day},
+                      IndexEntryHeight(painter, plan, heading, options.languages) + line_height);
                 plan.part_page[day] = plan.entries.back().page;
-                headed = true;
             }
-            place({&group, day});
+            if (before == nullptr ||
+                GroupHeading(*before, Language::kEnglish) != GroupHeading(group, Language::kEnglish)) {
+                if (before != nullptr) {
+                    top += kEntryGap;
+                }
+                place({Kind::kHeading, &group, day}, line_height);
+            }
+            place(line, 0);
+            before = &group;
         }
+        top += kEntryGap;
     }
     plan.pages = page;
     return plan;
@@ -366,6 +477,7 @@ void DrawContentsPage(QPainter& painter, const AtlasOptions& options, const Atla
 
 void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& options,
                     const AtlasPlan& plan) {
+    using Kind = AtlasPlan::IndexEntry::Kind;
     const AtlasLanguages languages = options.languages;
     const QString heading =
         InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian));
@@ -377,22 +489,26 @@ void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& o
             DrawPageFrame(painter, languages, heading, page, plan.pages);
             if (page == plan.first_index_page) {
                 DrawPageHeading(painter, heading);
-                DrawParagraph(painter, kMarginLeft, kPageHeadingTop + 10, kContentWidth, IndexNote(languages),
-                              TextFont(kListPoints), kQuietInk);
+                DrawParagraph(painter, kMarginLeft, kPageHeadingTop + 10, kContentWidth,
+                              IndexNoteText(languages), TextFont(kListPoints), kQuietInk);
             }
         }
-        if (entry.group == nullptr) {
-            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
-                          InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
-                                      IndexPartHeading(entry.day, Language::kRussian)),
-                          TextFont(12, true), kTitleBlue);
-            continue;
+        switch (entry.kind) {
+            case Kind::kPart:
+                DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
+                              InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
+                                          IndexPartHeading(entry.day, Language::kRussian)),
+                              TextFont(12, true), kTitleBlue);
+                break;
+            case Kind::kHeading:
+                DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
+                              IndexGroupHeading(*entry.group, languages), TextFont(kListPoints, true), kInk);
+                break;
+            case Kind::kLine:
+                DrawParagraph(painter, entry.left + kIndexIndent, entry.top, kIndexColumnWidth - kIndexIndent,
+                              IndexGroupLine(*entry.group, plan, languages), TextFont(kListPoints), kInk);
+                break;
         }
-        const double height =
-            DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
-                          IndexGroupTitle(*entry.group, languages), TextFont(kListPoints, true), kInk);
-        DrawParagraph(painter, entry.left, entry.top + height, kIndexColumnWidth,
-                      IndexGroupFigures(*entry.group, plan), TextFont(kListPoints), kInk);
     }
 }
 
@@ -450,7 +566,8 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
         return 0;
     }
     const AtlasPlan plan = PlanAtlas(painter, options);
-    DrawTitlePage(painter, options);
+    FigurePrinter printer(options.style, Languages(options.languages).front());
+    DrawTitlePage(painter, printer, options);
     writer->newPage();
     DrawContentsPage(painter, options, plan);
     const int figure_count = static_cast<int>(options.figures.size());
@@ -458,9 +575,9 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
          first += kAtlasFiguresPerPage, ++page) {
         writer->newPage();
         const int last = std::min(first + kAtlasFiguresPerPage, figure_count);
-        DrawFigurePage(painter,
+        DrawFigurePage(painter, printer,
                        std::vector<int>(options.figures.begin() + first, options.figures.begin() + last),
-                       page, plan.pages, options.languages);
+                       page, plan.pages, options);
     }
     DrawIndexPages(painter, *writer, options, plan);
     if (!painter.end()) {
@@ -498,7 +615,7 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
             error = file.errorString();
         }
     } else {
-        pages = options.exam ? WriteExam(papers, options.languages, file, error)
+        pages = options.exam ? WriteExam(papers, options.languages, options.style, file, error)
                              : WriteAtlas(options, file, error);
     }
     if (!error.isEmpty()) {

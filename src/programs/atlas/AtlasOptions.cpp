@@ -52,6 +52,12 @@ QString AtlasHelpText() {
                "  --variants K         K different papers, each followed by its key, 1 to %1\n"
                "                       (default: 1)\n"
                "  --format pdf|text    a PDF, or UTF-8 plain text (default: pdf)\n"
+               "  --style paper|night  the pictures of a PDF: paper draws them on white with the\n"
+               "                       horizon as a line, each lamp a disc with its colour's\n"
+               "                       letter beside it (W, R, G, Y; in Russian Б, Кр, Зл, Ж), so\n"
+               "                       that they survive a grey printer and the photocopier;\n"
+               "                       night draws them as the trainer shows them, for screens\n"
+               "                       and colour printers (default: paper)\n"
                "  -o, --output FILE    the file to write (default: lumora-atlas.pdf, or\n"
                "                       lumora-exam.pdf with --exam; .txt with --format text)\n"
                "  -f, --force          overwrite FILE if it exists\n"
@@ -88,12 +94,13 @@ AtlasCommand ParseAtlasCommand(const QStringList& arguments) {
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("K"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("STYLE"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                     QStringLiteral("FILE"));
     const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")}, QString());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({lang, figures, exam, seed, variants, format, output, force, help, version});
+    parser.addOptions({lang, figures, exam, seed, variants, format, style, output, force, help, version});
     if (!parser.parse(arguments)) {
         return refuse(parser.errorText());
     }
@@ -131,6 +138,18 @@ AtlasCommand ParseAtlasCommand(const QStringList& arguments) {
             options.format = AtlasFormat::kText;
         } else {
             return refuse(QStringLiteral("--format: '%1' is not one of pdf, text").arg(parser.value(format)));
+        }
+    }
+
+    if (parser.isSet(style)) {
+        const QString value = parser.value(style).trimmed().toLower();
+        if (value == QLatin1String("paper")) {
+            options.style = PrintStyle::kPaper;
+        } else if (value == QLatin1String("night")) {
+            options.style = PrintStyle::kNight;
+        } else {
+            return refuse(
+                QStringLiteral("--style: '%1' is not one of paper, night").arg(parser.value(style)));
         }
     }
 

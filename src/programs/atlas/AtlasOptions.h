@@ -12,6 +12,9 @@ namespace lumora {
 
 enum class AtlasLanguages { kEnglish, kRussian, kBoth };
 enum class AtlasFormat { kPdf, kText };
+// How the printed pictures look: on white paper, for grey printers and
+// photocopies (the default), or as the trainer shows them at night.
+enum class PrintStyle { kPaper, kNight };
 
 struct AtlasOptions {
     AtlasLanguages languages = AtlasLanguages::kEnglish;
@@ -19,6 +22,7 @@ struct AtlasOptions {
     QString output;            // --output, or the default for what is written
     bool force = false;        // overwrite an existing output file
     AtlasFormat format = AtlasFormat::kPdf;
+    PrintStyle style = PrintStyle::kPaper;
     bool exam = false;                  // examination papers instead of the atlas
     std::optional<std::uint64_t> seed;  // --seed; one is chosen when absent
     int variants = 1;                   // --variants: papers in the set

@@ -14,15 +14,17 @@ namespace lumora {
 namespace {
 
 // A question's block, in millimetres: its heading, the picture at the left and
-// the five answers at the right.
-constexpr double kPaperHeaderHeight = 40;
-constexpr double kQuestionHeight = 44;           // one language
-constexpr double kBilingualQuestionHeight = 64;  // both
+// the five answers at the right, each answer in the same size.
 constexpr double kQuestionHeadingHeight = 6;
-constexpr double kPictureWidth = 70;
-constexpr double kAnswerGap = 4;  // between the picture and the answers
-constexpr double kAnswerPoints = 8;
-constexpr double kSmallestAnswerPoints = 5;
+constexpr double kQuestionGap = 4;  // under a question's block
+constexpr double kNightPictureWidth = 70;
+// A paper picture, larger: its lamps stand clear of each other and their
+// letters read at arm's length.
+constexpr double kPaperPictureWidth = 84;
+constexpr double kPaperPictureHeight = 42;
+constexpr double kAnswerGap = 4;        // between the picture and the answers
+constexpr double kAnswerSpacing = 1.2;  // between two answers
+constexpr double kAnswerPoints = 9;
 constexpr double kKeyLineHeight = 6.5;
 
 QString Instruction(AtlasLanguages languages) {
@@ -38,12 +40,31 @@ QString Identity(const ExamPaper& paper, int variants, AtlasLanguages languages)
                        PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian));
 }
 
-// The identity under a page's heading at `top`; returns the height it takes.
-double DrawIdentity(QPainter& painter, double top, const ExamPaper& paper, int variants,
-                    AtlasLanguages languages) {
-    return DrawParagraph(painter, kMarginLeft, top, kContentWidth, Identity(paper, variants, languages),
-                         TextFont(9), kQuietInk) +
-           4;
+// Paragraphs one under another from `top`, drawn, or only measured when
+// there is no painter to draw with.
+class Column {
+public:
+    Column(const QPainter& measure, QPainter* draw, double top) : measure_(measure), draw_(draw), top_(top) {}
+
+    void Add(const QString& text, const QFont& font, const QColor& colour, double space_after = 0) {
+        top_ +=
+            (draw_ != nullptr ? DrawParagraph(*draw_, kMarginLeft, top_, kContentWidth, text, font, colour)
+                              : TextHeightMm(measure_, text, font, kContentWidth)) +
+            space_after;
+    }
+    double Top() const { return top_; }
+
+private:
+    const QPainter& measure_;
+    QPainter* draw_;
+    double top_;
+};
+
+// The page's heading and the paper's identity under it.
+void AddHeading(Column& column, const QString& english, const QString& russian, const ExamPaper& paper,
+                int variants, AtlasLanguages languages) {
+    column.Add(InLanguages(languages, english, russian), TextFont(16, true), kTitleBlue);
+    column.Add(Identity(paper, variants, languages), TextFont(9), kQuietInk, 4);
 }
 
 void DrawFooter(QPainter& painter, const ExamPaper& paper, int variants, AtlasLanguages languages, int page,
@@ -56,58 +77,52 @@ void DrawFooter(QPainter& painter, const ExamPaper& paper, int variants, AtlasLa
              Qt::AlignRight);
 }
 
-void DrawPaperHeader(QPainter& painter, const ExamPaper& paper, int variants, AtlasLanguages languages) {
-    double top = kMarginTop;
-    top += DrawParagraph(painter, kMarginLeft, top, kContentWidth,
-                         InLanguages(languages, ExamTitle(Language::kEnglish), ExamTitle(Language::kRussian)),
-                         TextFont(16, true), kTitleBlue);
-    top += DrawIdentity(painter, top, paper, variants, languages);
+// The first page's header: the heading, the student's lines, what to do and,
+// on paper, what the lamps' letters mean. Returns where the questions begin.
+double PaperHeader(const QPainter& measure, QPainter* draw, const ExamPaper& paper, int variants,
+                   AtlasLanguages languages, PrintStyle style) {
+    Column column(measure, draw, kMarginTop);
+    AddHeading(column, ExamTitle(Language::kEnglish), ExamTitle(Language::kRussian), paper, variants,
+               languages);
     for (Language language : Languages(languages)) {
-        top += DrawParagraph(painter, kMarginLeft, top, kContentWidth, StudentLines(language), TextFont(11),
-                             kInk) +
-               2;
+        column.Add(StudentLines(language), TextFont(11), kInk, 2);
     }
-    DrawParagraph(painter, kMarginLeft, top + 1, kContentWidth, Instruction(languages), TextFont(9), kInk);
+    column.Add(Instruction(languages), TextFont(9), kInk, 1);
+    if (style == PrintStyle::kPaper) {
+        for (Language language : Languages(languages)) {
+            column.Add(LampLegend(language), TextFont(9), kInk);
+        }
+    }
+    return column.Top() + kQuestionGap;
 }
 
-double QuestionHeight(AtlasLanguages languages) {
-    return languages == AtlasLanguages::kBoth ? kBilingualQuestionHeight : kQuestionHeight;
+QSizeF PictureSize(PrintStyle style) {
+    if (style == PrintStyle::kPaper) {
+        return {kPaperPictureWidth, kPaperPictureHeight};
+    }
+    const QSizeF opening = OpeningPictureSize();
+    return {kNightPictureWidth, kNightPictureWidth * opening.height() / opening.width()};
 }
 
-void DrawQuestion(QPainter& painter, const PaperQuestion& question, int number, double top,
-                  AtlasLanguages languages) {
-    DrawParagraph(painter, kMarginLeft, top, kContentWidth,
+void DrawQuestion(QPainter& painter, FigurePrinter& printer, const PaperQuestion& question, int number,
+                  const QuestionPlace& place, const PaperLayout& layout, AtlasLanguages languages) {
+    DrawParagraph(painter, kMarginLeft, place.top, kContentWidth,
                   InLanguages(languages, QuestionHeading(number, Language::kEnglish),
                               QuestionHeading(number, Language::kRussian)),
                   TextFont(10, true), kInk);
-    const QSizeF opening = OpeningPictureSize();
-    const double body_top = top + kQuestionHeadingHeight;
-    DrawFigurePicture(painter,
-                      Dots(QRectF(kMarginLeft, body_top, kPictureWidth,
-                                  kPictureWidth * opening.height() / opening.width())),
-                      question.figure);
-    const double left = kMarginLeft + kPictureWidth + kAnswerGap;
-    const double width = kContentWidth - kPictureWidth - kAnswerGap;
-    const double height = (QuestionHeight(languages) - kQuestionHeadingHeight - 2) / kAnswerCount;
-    painter.setPen(kInk);
+    printer.Draw(painter, Dots(place.picture), question.figure);
     for (int k = 0; k < kAnswerCount; ++k) {
-        QStringList texts;
-        for (Language language : Languages(languages)) {
-            texts << Description(question.candidates[k], language);
-        }
-        DrawFittedText(painter, Dots(QRectF(left, body_top + k * height, width, height)),
-                       AnswerLine(k, texts.join(QStringLiteral("\n    "))), kAnswerPoints,
-                       kSmallestAnswerPoints);
+        const QRectF& answer = place.answers[k];
+        DrawParagraph(painter, answer.left(), answer.top(), answer.width(),
+                      AnswerText(question, k, languages), TextFont(layout.answer_points), kInk);
     }
 }
 
 void DrawKey(QPainter& painter, const ExamPaper& paper, int variants, AtlasLanguages languages) {
-    double top = kMarginTop;
-    top +=
-        DrawParagraph(painter, kMarginLeft, top, kContentWidth,
-                      InLanguages(languages, KeyHeading(Language::kEnglish), KeyHeading(Language::kRussian)),
-                      TextFont(16, true), kTitleBlue);
-    top += DrawIdentity(painter, top, paper, variants, languages);
+    Column column(painter, &painter, kMarginTop);
+    AddHeading(column, KeyHeading(Language::kEnglish), KeyHeading(Language::kRussian), paper, variants,
+               languages);
+    double top = column.Top();
     for (size_t q = 0; q < paper.questions.size(); ++q) {
         const PaperQuestion& question = paper.questions[q];
         const int number = static_cast<int>(q) + 1;
@@ -122,20 +137,56 @@ void DrawKey(QPainter& painter, const ExamPaper& paper, int variants, AtlasLangu
 
 }  // namespace
 
-QuestionsPerPage QuestionsOnPages(AtlasLanguages languages) {
-    const double height = QuestionHeight(languages);
-    return {static_cast<int>((kContentBottom - kMarginTop - kPaperHeaderHeight) / height),
-            static_cast<int>((kContentBottom - kMarginTop) / height)};
+QString AnswerText(const PaperQuestion& question, int k, AtlasLanguages languages) {
+    QStringList texts;
+    for (Language language : Languages(languages)) {
+        texts << Description(question.candidates[k], language);
+    }
+    return AnswerLine(k, texts.join(QStringLiteral("\n    ")));
 }
 
-int ExamPaperPageCount(int question_count, AtlasLanguages languages) {
-    const QuestionsPerPage per_page = QuestionsOnPages(languages);
-    const int after_first = std::max(question_count - per_page.first_page, 0);
-    return 1 + (after_first + per_page.other_pages - 1) / per_page.other_pages + 1;
+PaperLayout LayOutPaper(const QPainter& painter, const ExamPaper& paper, int variants,
+                        AtlasLanguages languages, PrintStyle style) {
+    PaperLayout layout;
+    layout.answer_points = kAnswerPoints;
+    const QFont answer_font = TextFont(layout.answer_points);
+    const QSizeF picture = PictureSize(style);
+    const double answers_left = kMarginLeft + picture.width() + kAnswerGap;
+    const double answers_width = kContentWidth - picture.width() - kAnswerGap;
+    double top = PaperHeader(painter, nullptr, paper, variants, languages, style);
+    int page = 0;
+    for (const PaperQuestion& question : paper.questions) {
+        std::array<double, kAnswerCount> heights{};
+        double answers = 0;
+        for (int k = 0; k < kAnswerCount; ++k) {
+            heights[k] =
+                TextHeightMm(painter, AnswerText(question, k, languages), answer_font, answers_width);
+            answers += heights[k] + (k > 0 ? kAnswerSpacing : 0);
+        }
+        const double height = kQuestionHeadingHeight + std::max(picture.height(), answers);
+        if (top + height > kContentBottom && top > kMarginTop) {
+            ++page;
+            top = kMarginTop;
+        }
+        QuestionPlace place;
+        place.page = page;
+        place.top = top;
+        const double body = top + kQuestionHeadingHeight;
+        place.picture = QRectF(QPointF(kMarginLeft, body), picture);
+        double answer_top = body;
+        for (int k = 0; k < kAnswerCount; ++k) {
+            place.answers[k] = QRectF(answers_left, answer_top, answers_width, heights[k]);
+            answer_top += heights[k] + kAnswerSpacing;
+        }
+        layout.questions.push_back(place);
+        top += height + kQuestionGap;
+    }
+    layout.pages = page + 2;  // and the key's page
+    return layout;
 }
 
-int WriteExam(const std::vector<ExamPaper>& papers, AtlasLanguages languages, QIODevice& device,
-              QString& error) {
+int WriteExam(const std::vector<ExamPaper>& papers, AtlasLanguages languages, PrintStyle style,
+              QIODevice& device, QString& error) {
     if (papers.empty()) {
         error = QStringLiteral("no papers to print");
         return 0;
@@ -148,38 +199,38 @@ int WriteExam(const std::vector<ExamPaper>& papers, AtlasLanguages languages, QI
         error = QStringLiteral("cannot paint the PDF");
         return 0;
     }
+    std::vector<PaperLayout> layouts;
     int pages = 0;
     for (const ExamPaper& paper : papers) {
-        pages += ExamPaperPageCount(static_cast<int>(paper.questions.size()), languages);
+        layouts.push_back(LayOutPaper(painter, paper, static_cast<int>(papers.size()), languages, style));
+        pages += layouts.back().pages;
     }
+    FigurePrinter printer(style, Languages(languages).front());
     const int variants = static_cast<int>(papers.size());
-    const QuestionsPerPage per_page = QuestionsOnPages(languages);
-    int page = 0;
-    for (const ExamPaper& paper : papers) {
-        if (page > 0) {
+    int first_page = 1;  // of the paper, in the document
+    for (size_t p = 0; p < papers.size(); ++p) {
+        const ExamPaper& paper = papers[p];
+        const PaperLayout& layout = layouts[p];
+        if (p > 0) {
             writer->newPage();
         }
-        ++page;
-        DrawPaperHeader(painter, paper, variants, languages);
-        double top = kMarginTop + kPaperHeaderHeight;
-        int room = per_page.first_page;
+        PaperHeader(painter, &painter, paper, variants, languages, style);
+        int page = 0;
         for (size_t q = 0; q < paper.questions.size(); ++q) {
-            if (room == 0) {
-                DrawFooter(painter, paper, variants, languages, page, pages);
+            const QuestionPlace& place = layout.questions[q];
+            for (; page < place.page; ++page) {
+                DrawFooter(painter, paper, variants, languages, first_page + page, pages);
                 writer->newPage();
-                ++page;
-                top = kMarginTop;
-                room = per_page.other_pages;
             }
-            DrawQuestion(painter, paper.questions[q], static_cast<int>(q) + 1, top, languages);
-            top += QuestionHeight(languages);
-            --room;
+            DrawQuestion(painter, printer, paper.questions[q], static_cast<int>(q) + 1, place, layout,
+                         languages);
         }
-        DrawFooter(painter, paper, variants, languages, page, pages);
+        DrawFooter(painter, paper, variants, languages, first_page + page, pages);
         writer->newPage();  // the key on a page of its own
         ++page;
         DrawKey(painter, paper, variants, languages);
-        DrawFooter(painter, paper, variants, languages, page, pages);
+        DrawFooter(painter, paper, variants, languages, first_page + page, pages);
+        first_page += layout.pages;
     }
     if (!painter.end()) {
         error = QStringLiteral("cannot finish the PDF");

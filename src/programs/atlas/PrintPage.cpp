@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <algorithm>
 
+#include "paint/PainterSurface.h"
+
 namespace lumora {
 
 namespace {
@@ -23,11 +25,7 @@ QRectF Dots(const QRectF& mm) {
 }
 
 QFont TextFont(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return NamedFont(QStringLiteral("Arial"), points, bold);
 }
 
 std::unique_ptr<QPdfWriter> NewPdfWriter(QIODevice& device, const QString& title) {

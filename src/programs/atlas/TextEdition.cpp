@@ -66,7 +66,7 @@ QString AtlasText(const AtlasOptions& options, const FigureTables& tables) {
                     out.Add(IndexPartHeading(day, language));
                     headed = true;
                 }
-                out.Add(ReadingText(group.reading, language) + QStringLiteral(": ") + Numbers(group.figures));
+                out.Add(GroupText(group, language) + QStringLiteral(": ") + Numbers(group.figures));
             }
         }
         out.Blank();

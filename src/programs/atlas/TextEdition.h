@@ -4,7 +4,8 @@
 //   - a figure: a line "Figure N" ("Рисунок N"), its description, its rules,
 //     and what is seen ("Lights: ..." or "Shapes: ..."), then a blank line;
 //   - the index: a line "Index" ("Указатель"), then for the lights and for the
-//     shapes a heading and one line per group, "reading: 1, 4, 60";
+//     shapes a heading and one line per entry, "signals — aspect: 1, 4, 60"
+//     for the lights, "shapes: 155" for the shapes;
 //   - a question: a line "Question N" ("Вопрос N"), what is seen, then five
 //     lines "A) text" to "E) text";
 //   - a key: a line "Key" ("Ключ"), then "N. L — Figure F" for each question.
