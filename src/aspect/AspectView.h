@@ -59,9 +59,9 @@ struct Observer {
     double eye = kUsualEye;
 };
 
-// The nearest range at which the observer stands clear of her: her length
-// from her midship (nautical miles).
-double ShortestRange(const Vessel& vessel);
+// The nearest range at which the observer stands clear of a vessel of
+// `length` metres: her length from her midship (nautical miles).
+double ShortestRange(double length);
 
 // A lamp as the observer sees it. `x` is metres across his line of sight at
 // her midship's distance, positive to his right; `y` metres above the water on
