@@ -26,13 +26,6 @@ constexpr double kOtherAbaftBeamLimit = 360.0 - 22.5 - 90.0;  // the same on her
 constexpr double kLargeVessel = 20.0;  // 2(a), 2(i)(i), 3(b)
 double LineSpacing(double length) {
     return length >= kLargeVessel ? 2.0 : 1.0;
-}  // 2(i)(i), 2(i)(ii)
-
-// The height of her hull above the water where her lamps stand: half a metre
-// and a twentieth of her length (a convention: the Regulations measure the
-// heights of Annex I section 2 from the hull, not from the water).
-double Deck(double length) {
-    return 0.5 + 0.05 * length;
 }
 
 // The forward masthead light's height above the hull.
@@ -87,7 +80,7 @@ public:
     Builder(VesselKind kind, double length, double breadth)
         : length_(length),
           breadth_(breadth),
-          deck_(Deck(length)),
+          deck_(HullHeight(length)),
           spacing_(LineSpacing(length)),
           masthead_(deck_ + MastheadAboveHull(length, breadth)),
           sidelights_(deck_ + SidelightAboveHull(length, breadth)),
@@ -387,6 +380,12 @@ const VesselKindInfo* FindVesselKind(std::string_view id) {
         }
     }
     return nullptr;
+}
+
+// A convention: the Regulations measure the heights of Annex I section 2 from
+// the hull, not from the water.
+double HullHeight(double length) {
+    return 0.5 + 0.05 * length;
 }
 
 double BreadthForLength(double length) {

@@ -112,6 +112,11 @@ double BreadthForLength(double length);
 // Breadths a vessel accepts: more than 0, at most half her length.
 bool BreadthFits(double length, double breadth);
 
+// The height of her hull above the water where her lamps stand, from which
+// Annex I section 2 measures their heights: half a metre and a twentieth of
+// her length (a convention of the program).
+double HullHeight(double length);
+
 // Her lamps for `length` and `breadth` (within the kind's limits; the
 // builders assume it).
 Vessel BuildVessel(VesselKind kind, double length, double breadth);
