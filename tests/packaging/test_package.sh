@@ -21,6 +21,7 @@ APP_ID=io.github.lumora.Lumora
 FILES=(
     bin/lumora
     bin/lumora-atlas
+    bin/lumora-aspect
     "share/applications/$APP_ID.desktop"
     "share/metainfo/$APP_ID.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$APP_ID.svg"
@@ -28,7 +29,7 @@ FILES=(
     share/doc/lumora/changelog.gz
     share/doc/lumora/README.md
 )
-PROGRAMS=(lumora lumora-atlas)
+PROGRAMS=(lumora lumora-atlas lumora-aspect)
 MAN_PAGES=()
 for program in "${PROGRAMS[@]}"; do
     MAN_PAGES+=("share/man/man1/$program.1.gz" "share/man/ru/man1/$program.1.gz")
@@ -45,7 +46,7 @@ cmake --install "$BUILD" --prefix "$root" >"$T/install.log"
 for file in "${FILES[@]}"; do
     [[ -f "$root/$file" ]] || fail "cmake --install did not install $file"
 done
-[[ -x "$root/bin/lumora" && -x "$root/bin/lumora-atlas" ]] || fail "the programs are not executable"
+[[ -x "$root/bin/lumora" && -x "$root/bin/lumora-atlas" && -x "$root/bin/lumora-aspect" ]] || fail "the programs are not executable"
 for size in "${SIZES[@]}"; do
     got="$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")"
     [[ "$got" == "${size}x${size}" ]] || fail "the ${size}px icon is $got"
