@@ -163,7 +163,7 @@ private slots:
                            "Судно с механическим двигателем на ходу. Вид с носа.\nПравило 23(a)\n"
                            "Огни: белый над белым; зелёный и красный\n\n")));
         QVERIFY(text.contains(QStringLiteral("\nFigure 136\n")));
-        QVERIFY(text.contains(QStringLiteral("Rule 26(c); Annex II\n")));
+        QVERIFY(text.contains(QStringLiteral("Rule 26(c); Rule 26(d); Annex II, section 3\n")));
         const QStringList lines = Lines(text);
         QCOMPARE(lines.count(QStringLiteral("Index")), 1);
         QCOMPARE(lines.count(QStringLiteral("Указатель")), 1);
