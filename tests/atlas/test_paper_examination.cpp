@@ -175,6 +175,32 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("шар: 155\n\n")));
         QCOMPARE(AtlasText(options, tables), text);
     }
+
+    // Figure 112 shows a pilot vessel's pilot lights alone: in each language
+    // the text edition says so on a line after what is seen, and says nothing
+    // of the kind under the figures that show all she shows.
+    void NoteUnderAFigureDrawnShort() {
+        const FigureTables tables = TheFigureTables();
+        AtlasOptions options;
+        options.languages = AtlasLanguages::kBoth;
+        options.figures = {112, 113};
+        const QStringList lines = Lines(AtlasText(options, tables));
+        for (const QString& heading : {QStringLiteral("Figure 112"), QStringLiteral("Рисунок 112")}) {
+            const qsizetype at = lines.indexOf(heading);
+            QVERIFY2(at >= 0, qPrintable(heading));
+            QVERIFY(lines[at + 3].startsWith(QStringLiteral("Lights: ")) ||
+                    lines[at + 3].startsWith(QStringLiteral("Огни: ")));
+            QVERIFY2(lines[at + 4].contains(QStringLiteral("29(a)(ii)")), qPrintable(lines[at + 4]));
+            QCOMPARE(lines[at + 5], QString());
+        }
+        QVERIFY(lines[lines.indexOf(QStringLiteral("Figure 112")) + 4].contains(
+            QStringLiteral("pilot lights alone")));
+        QVERIFY(lines[lines.indexOf(QStringLiteral("Рисунок 112")) + 4].contains(
+            QStringLiteral("лоцманские огни")));
+        for (const QString& heading : {QStringLiteral("Figure 113"), QStringLiteral("Рисунок 113")}) {
+            QCOMPARE(lines[lines.indexOf(heading) + 4], QString());
+        }
+    }
 };
 
 QTEST_MAIN(TestPaperExamination)

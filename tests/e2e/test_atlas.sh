@@ -69,6 +69,13 @@ grep -qF "Рис. 137" ru.txt || fail "no 'Рис. 137' in the Russian atlas"
 grep -qF "проблесковый" ru.txt || fail "the flashing lamps of 137 are not marked"
 ! grep -qF "Fig." ru.txt || fail "English text in the Russian atlas"
 
+# Figure 112 shows a pilot vessel's pilot lights alone, and says so under its picture.
+"$ATLAS" --lang both --figures 112 -o pilot.pdf >/dev/null
+text pilot.pdf 3 3 >pilot.txt
+for words in "pilot lights alone" "Rule 29(a)(ii)" "лоцманские огни" "Правило 29(a)(ii)"; do
+    grep -qF "$words" pilot.txt || fail "no note '$words' under figure 112"
+done
+
 # The printed picture of figure 1, the top left figure of page 3. Its picture
 # spans 85 mm from 15 mm from the left edge and 28.53 mm from 22 mm from the
 # top, for x -49..49 and y 50..0 of the trainer's scale: the red side light

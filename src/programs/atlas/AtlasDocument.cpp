@@ -23,6 +23,7 @@
 #include "atlas/WhatIsSeen.h"
 #include "content/Figures.h"
 #include "content/Language.h"
+#include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 #include "content/Version.h"
 
@@ -167,8 +168,13 @@ void DrawFigureCell(QPainter& painter, int slot, int figure, AtlasLanguages lang
     for (size_t i = 0; i < columns.size(); ++i) {
         const double left = text.left() + i * (width + kGap);
         painter.setPen(kInk);
+        QString description = Description(figure, columns[i]);
+        const QString note = PrintedFigureNote(figure, columns[i]);
+        if (!note.isEmpty()) {
+            description += QLatin1Char('\n') + note;
+        }
         const double used = DrawFittedText(
-            painter, Dots(QRectF(left, text.top(), width, text.height())), Description(figure, columns[i]),
+            painter, Dots(QRectF(left, text.top(), width, text.height())), description,
             columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints, kSmallestDescriptionPoints);
         painter.setPen(kRuleInk);
         const double rules_top = text.top() + used / Dots(1) + kRuleLineGap;
