@@ -12,6 +12,7 @@
 #include "atlas/WhatIsSeen.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
+#include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 
 using namespace lumora;
@@ -59,13 +60,17 @@ private slots:
                 QCOMPARE(question.candidates[question.right], question.figure);
                 QSet<QString> english;
                 QSet<QString> russian;
+                QSet<QString> printed;
                 for (int candidate : question.candidates) {
                     QVERIFY(SameClass(candidate, question.figure));
                     english.insert(FigureText(candidate, Language::kEnglish));
                     russian.insert(FigureText(candidate, Language::kRussian));
+                    printed.insert(PrintedFigureText(candidate, Language::kEnglish));
+                    printed.insert(PrintedFigureText(candidate, Language::kRussian));
                 }
                 QCOMPARE(int(english.size()), kAnswerCount);
                 QCOMPARE(int(russian.size()), kAnswerCount);
+                QCOMPARE(int(printed.size()), 2 * kAnswerCount);
                 QCOMPARE(std::count(question.candidates.begin(), question.candidates.end(), question.figure),
                          1);
             }
@@ -145,7 +150,7 @@ private slots:
             QCOMPARE(match.captured(1).toInt(), q);
             const int pictured = match.captured(3).toInt();
             QCOMPARE(pictured, paper.questions[q - 1].figure);
-            QCOMPARE(answers[q][match.captured(2).at(0)], FigureText(pictured, in).trimmed());
+            QCOMPARE(answers[q][match.captured(2).at(0)], PrintedFigureText(pictured, in).trimmed());
         }
     }
 

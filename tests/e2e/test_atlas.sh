@@ -60,6 +60,11 @@ for words in "Fig. 1 / Рис. 1" "A power-driven vessel underway. Bow view." "R
 done
 tr -d ' ' <page3.txt | grep -qF "3/$n" || fail "page 3 is not numbered 3 / $n"
 text both.pdf 6 6 | grep -qF "Fig. 155" || fail "page 6 lacks figure 155"
+# The descriptions are printed with their spelling mended.
+text both.pdf 3 6 >figures.txt
+grep -qF "A power-driven vessel of less than 50 metres in length tows another vessel." figures.txt ||
+    fail "figure 13 is not printed with its spelling mended"
+! grep -qF "less then" figures.txt || fail "'less then' in print"
 text both.pdf 7 "$n" | grep -qF "Указатель" || fail "no Russian index"
 
 # Russian only; a flashing lamp is marked.
