@@ -3,20 +3,8 @@
 # the right colour at the right place on the printed page), examination papers
 # and the text edition, and its refusals with exit code 2 that write nothing. The program is $LUMORA_ATLAS, or lumora-atlas beside the
 # trainer given in $1.
-set -euo pipefail
-ATLAS="${LUMORA_ATLAS:-$(dirname "$1")/lumora-atlas}"
-T="$(mktemp -d)"
-trap 'rm -rf "$T"' EXIT
-cd "$T"
-export HOME="$T" XDG_RUNTIME_DIR="$T/run"
-mkdir -m 700 "$T/run"
-unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY  # it must manage without a display
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in pdfinfo pdftoppm pdftotext convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh --tests)"
-done
-pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
+source "$(dirname "$0")/atlas_lib.sh"
+need pdfinfo pdftoppm pdftotext convert
 # text PDF FIRST LAST: the words of those pages on one line (descriptions wrap).
 text() { pdftotext -f "$2" -l "$3" "$1" - | tr -s ' \n' '  '; }
 

@@ -4,10 +4,10 @@
 // document lumora-atlas writes.
 #include "atlas/AtlasDocument.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 #include <map>
@@ -18,6 +18,7 @@
 #include "atlas/ExamDocument.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
+#include "atlas/OutputTarget.h"
 #include "atlas/PaperExamination.h"
 #include "atlas/TextEdition.h"
 #include "atlas/WhatIsSeen.h"
@@ -478,8 +479,8 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
 
 int WriteAtlasFile(const AtlasOptions& options, QString& message) {
     const QString& path = options.output;
-    if (!options.force && QFileInfo::exists(path)) {
-        message = QStringLiteral("%1 exists; use --force to overwrite it").arg(path);
+    message = OutputRefusal(path, options.force);
+    if (!message.isEmpty()) {
         return kAtlasExitUsage;
     }
     std::vector<ExamPaper> papers;
@@ -489,34 +490,29 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
             papers.push_back(DrawExamPaper(seed, variant));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return kAtlasExitWriteFailed;
-    }
+    // The whole document first, then out in one piece: nothing is written
+    // when it cannot be made.
+    QByteArray document;
     QString error;
     int pages = 0;
     if (options.format == AtlasFormat::kText) {
-        const QByteArray text = (options.exam ? ExamText(papers, options.languages, TheFigureTables())
-                                              : AtlasText(options, TheFigureTables()))
-                                    .toUtf8();
-        if (file.write(text) != text.size()) {
-            error = file.errorString();
-        }
+        document = (options.exam ? ExamText(papers, options.languages, TheFigureTables())
+                                 : AtlasText(options, TheFigureTables()))
+                       .toUtf8();
     } else {
-        pages = options.exam ? WriteExam(papers, options.languages, file, error)
-                             : WriteAtlas(options, file, error);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        pages = options.exam ? WriteExam(papers, options.languages, buffer, error)
+                             : WriteAtlas(options, buffer, error);
+    }
+    if (error.isEmpty()) {
+        WriteOutput(path, document, error);
     }
     if (!error.isEmpty()) {
-        file.cancelWriting();
-        message = QStringLiteral("cannot write %1: %2").arg(path, error);
+        message = QStringLiteral("cannot write %1: %2").arg(OutputName(path), error);
         return kAtlasExitWriteFailed;
     }
-    if (!file.commit()) {
-        message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return kAtlasExitWriteFailed;
-    }
-    message = path + QStringLiteral(": ");
+    message = OutputName(path) + QStringLiteral(": ");
     if (options.exam) {
         message +=
             QStringLiteral("%1 examination paper(s), seed %2").arg(papers.size()).arg(papers.front().seed);
