@@ -185,7 +185,9 @@ constexpr Row kRows[] = {
     // Vessel restricted in her ability to manoeuvre
     {96, {R(0,34), R(0,30), W(0,32)}},  // making no way
     {97, {R(0,34), R(0,30), W(0,32), W(0,18)}},  // stern, making way
-    {98, {R(0,34), R(0,30), W(0,32), G(-2,18)}},  // starboard, under 50 m; making way
+    // Making way, she shows a masthead light as well (Rule 27(b)(iii)), placed as figure 100 places its
+    // forward one.
+    {98, {R(0,34), R(0,30), W(0,32), W(14,28), G(-2,18)}},  // starboard, under 50 m; making way
     {99, MirrorOf{98}},  // port, under 50 m; making way
     {100, {R(-10,30), R(-10,26), W(-10,28), W(14,28), W(-14,36), G(-7,20)}},  // starboard, making way
     {101, MirrorOf{100}},  // port, making way

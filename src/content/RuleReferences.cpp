@@ -1,8 +1,11 @@
 // The rule reference table: for every figure the rules of the Collision
 // Regulations that require its lights or shapes, the principal one first. A
 // vessel's own rule comes first and a rule it draws on second (mine clearance:
-// 27(f), then the power-driven vessel's 23(a)); a towing operation that
-// restricts the ability to deviate is first a towing vessel, 24(a), then 27(c).
+// 27(f), then the power-driven vessel's 23(a); a towing operation that
+// restricts the ability to deviate: 27(c), then the towing vessel's 24(a)).
+// Rule 24(d) is cited wherever a towing or pushing vessel of 50 metres or more
+// shows her after masthead light (Rule 23(a)(ii)), which 24(a)(i) and 24(c)(i)
+// do not require; the signals of Annex II apply through Rule 26(d).
 #include "content/RuleReferences.h"
 
 #include <QStringList>
@@ -14,14 +17,16 @@
 namespace lumora {
 namespace {
 
-constexpr int kMostReferences = 3;
+constexpr int kMostReferences = kMostRuleReferences;
 
 constexpr RuleReference R(int rule, char paragraph = 0) {
-    return {rule, paragraph};
+    return {rule, paragraph, 0};
 }
-constexpr RuleReference kAnnex{kAnnexII, 0};
+// Annex II section 2, the trawlers' signals; section 3, the purse seiners'.
+constexpr RuleReference kAnnexTrawlers{kAnnexII, 0, 2};
+constexpr RuleReference kAnnexPurseSeiners{kAnnexII, 0, 3};
 
-// Up to three references; the unused ones stay at rule 0.
+// Up to kMostReferences references; the unused ones stay at rule 0.
 struct Row {
     RuleReference references[kMostReferences];
 };
@@ -36,13 +41,14 @@ constexpr Row kRows[] = {
     /*   5 */ {R(23, 'a')},
     /*   6 */ {R(23, 'a')},
 
-    // Towing astern: the masthead lights of Rule 24(a); in the side views the tow's sidelight, Rule 24(e).
-    /*   7 */ {R(24, 'a')},
-    /*   8 */ {R(24, 'a'), R(24, 'e')},
-    /*   9 */ {R(24, 'a'), R(24, 'e')},
-    /*  10 */ {R(24, 'a')},
-    /*  11 */ {R(24, 'a'), R(24, 'e')},
-    /*  12 */ {R(24, 'a'), R(24, 'e')},
+    // Towing astern: the masthead lights of Rule 24(a); at 50 metres or more the after masthead light
+    // of 24(d); in the side views the tow's sidelight, Rule 24(e).
+    /*   7 */ {R(24, 'a'), R(24, 'd')},
+    /*   8 */ {R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*   9 */ {R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*  10 */ {R(24, 'a'), R(24, 'd')},
+    /*  11 */ {R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*  12 */ {R(24, 'a'), R(24, 'd'), R(24, 'e')},
     /*  13 */ {R(24, 'a'), R(24, 'e')},
     /*  14 */ {R(24, 'a'), R(24, 'e')},
     /*  15 */ {R(24, 'a'), R(24, 'e')},
@@ -56,39 +62,39 @@ constexpr Row kRows[] = {
     /*  21 */ {R(24, 'a'), R(24, 'g')},
     /*  22 */ {R(24, 'a'), R(24, 'g')},
     /*  23 */ {R(24, 'a'), R(24, 'g')},
-    /*  24 */ {R(24, 'a'), R(24, 'g')},
-    /*  25 */ {R(24, 'a'), R(24, 'g')},
-    /*  26 */ {R(24, 'a'), R(24, 'g')},
-    /*  27 */ {R(24, 'a'), R(24, 'g')},
-    /*  28 */ {R(24, 'a'), R(24, 'g')},
-    /*  29 */ {R(24, 'a'), R(24, 'g')},
+    /*  24 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
+    /*  25 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
+    /*  26 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
+    /*  27 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
+    /*  28 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
+    /*  29 */ {R(24, 'a'), R(24, 'd'), R(24, 'g')},
 
     // Towing alongside and pushing ahead; the sidelights of the vessel alongside or pushed.
-    /*  30 */ {R(24, 'c'), R(24, 'f')},
+    /*  30 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
     /*  31 */ {R(24, 'c'), R(24, 'f')},
-    /*  32 */ {R(24, 'c'), R(24, 'f')},
+    /*  32 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
     /*  33 */ {R(24, 'c'), R(24, 'f')},
-    /*  34 */ {R(24, 'c'), R(24, 'f')},
-    /*  35 */ {R(24, 'c'), R(24, 'f')},
+    /*  34 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
+    /*  35 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
     /*  36 */ {R(24, 'c'), R(24, 'f')},
     /*  37 */ {R(24, 'c'), R(24, 'f')},
-    /*  38 */ {R(24, 'c'), R(24, 'f')},
-    /*  39 */ {R(24, 'c'), R(24, 'f')},
+    /*  38 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
+    /*  39 */ {R(24, 'c'), R(24, 'd'), R(24, 'f')},
     /*  40 */ {R(24, 'c'), R(24, 'f')},
     /*  41 */ {R(24, 'c'), R(24, 'f')},
 
-    // A towing operation that restricts the ability to deviate from the course; in the side views
-    // the tow's sidelight.
-    /*  42 */ {R(24, 'a'), R(27, 'c')},
-    /*  43 */ {R(24, 'a'), R(27, 'c')},
-    /*  44 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  45 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  46 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  47 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  48 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  49 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  50 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
-    /*  51 */ {R(24, 'a'), R(27, 'c'), R(24, 'e')},
+    // A towing operation that severely restricts the ability to deviate from the course: Rule 27(c),
+    // in addition to the towing vessel's lights of 24(a); in the side views the tow's sidelight.
+    /*  42 */ {R(27, 'c'), R(24, 'a'), R(24, 'd')},
+    /*  43 */ {R(27, 'c'), R(24, 'a'), R(24, 'd')},
+    /*  44 */ {R(27, 'c'), R(24, 'a'), R(24, 'e')},
+    /*  45 */ {R(27, 'c'), R(24, 'a'), R(24, 'e')},
+    /*  46 */ {R(27, 'c'), R(24, 'a'), R(24, 'e')},
+    /*  47 */ {R(27, 'c'), R(24, 'a'), R(24, 'e')},
+    /*  48 */ {R(27, 'c'), R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*  49 */ {R(27, 'c'), R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*  50 */ {R(27, 'c'), R(24, 'a'), R(24, 'd'), R(24, 'e')},
+    /*  51 */ {R(27, 'c'), R(24, 'a'), R(24, 'd'), R(24, 'e')},
 
     // Sailing vessel: sidelights and sternlight, the optional red over green; a vessel under oars
     // may show the same.
@@ -97,32 +103,33 @@ constexpr Row kRows[] = {
     /*  54 */ {R(25, 'a'), R(25, 'c'), R(25, 'd')},
     /*  55 */ {R(25, 'a'), R(25, 'c'), R(25, 'd')},
 
-    // Trawling; shooting, hauling and a net fast are the signals of Annex II.
+    // Trawling; shooting, hauling and a net fast are the signals of Annex II section 2, which apply
+    // through Rule 26(d).
     /*  56 */ {R(26, 'b')},
     /*  57 */ {R(26, 'b')},
     /*  58 */ {R(26, 'b')},
     /*  59 */ {R(26, 'b')},
     /*  60 */ {R(26, 'b')},
     /*  61 */ {R(26, 'b')},
-    /*  62 */ {R(26, 'b'), kAnnex},
-    /*  63 */ {R(26, 'b'), kAnnex},
-    /*  64 */ {R(26, 'b'), kAnnex},
-    /*  65 */ {R(26, 'b'), kAnnex},
-    /*  66 */ {R(26, 'b'), kAnnex},
-    /*  67 */ {R(26, 'b'), kAnnex},
-    /*  68 */ {R(26, 'b'), kAnnex},
-    /*  69 */ {R(26, 'b'), kAnnex},
+    /*  62 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  63 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  64 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  65 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  66 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  67 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  68 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  69 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
     /*  70 */ {R(26, 'b')},
     /*  71 */ {R(26, 'b')},
     /*  72 */ {R(26, 'b')},
-    /*  73 */ {R(26, 'b'), kAnnex},
-    /*  74 */ {R(26, 'b'), kAnnex},
-    /*  75 */ {R(26, 'b'), kAnnex},
-    /*  76 */ {R(26, 'b'), kAnnex},
-    /*  77 */ {R(26, 'b'), kAnnex},
-    /*  78 */ {R(26, 'b'), kAnnex},
-    /*  79 */ {R(26, 'b'), kAnnex},
-    /*  80 */ {R(26, 'b'), kAnnex},
+    /*  73 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  74 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  75 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  76 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  77 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  78 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  79 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
+    /*  80 */ {R(26, 'b'), R(26, 'd'), kAnnexTrawlers},
 
     // Fishing other than trawling.
     /*  81 */ {R(26, 'c')},
@@ -152,7 +159,7 @@ constexpr Row kRows[] = {
     /* 101 */ {R(27, 'b')},
 
     // The restricting towing operation from astern.
-    /* 102 */ {R(24, 'a'), R(27, 'c')},
+    /* 102 */ {R(27, 'c'), R(24, 'a')},
 
     // Mine clearance, in addition to the lights of a power-driven vessel or of a vessel at anchor
     // (one all-round white light under 50 metres).
@@ -198,12 +205,13 @@ constexpr Row kRows[] = {
     /* 134 */ {R(27, 'd'), R(27, 'b')},
     /* 135 */ {R(27, 'd'), R(27, 'b')},
 
-    // Purse seiner: fishing other than trawling, the yellow lights of Annex II.
-    /* 136 */ {R(26, 'c'), kAnnex},
-    /* 137 */ {R(26, 'c'), kAnnex},
-    /* 138 */ {R(26, 'c'), kAnnex},
-    /* 139 */ {R(26, 'c'), kAnnex},
-    /* 140 */ {R(26, 'c'), kAnnex},
+    // Purse seiner: fishing other than trawling, the yellow lights of Annex II section 3 through Rule
+    // 26(d).
+    /* 136 */ {R(26, 'c'), R(26, 'd'), kAnnexPurseSeiners},
+    /* 137 */ {R(26, 'c'), R(26, 'd'), kAnnexPurseSeiners},
+    /* 138 */ {R(26, 'c'), R(26, 'd'), kAnnexPurseSeiners},
+    /* 139 */ {R(26, 'c'), R(26, 'd'), kAnnexPurseSeiners},
+    /* 140 */ {R(26, 'c'), R(26, 'd'), kAnnexPurseSeiners},
 
     // Air-cushion vessel, in addition to the lights of Rule 23(a).
     /* 141 */ {R(23, 'b'), R(23, 'a')},
@@ -236,7 +244,7 @@ constexpr Row kRows[] = {
     /* 162 */ {R(30, 'd')},
     /* 163 */ {R(27, 'f')},
     /* 164 */ {R(27, 'b')},
-    /* 165 */ {R(24, 'a'), R(27, 'c')},
+    /* 165 */ {R(27, 'c'), R(24, 'a')},
     /* 166 */ {R(27, 'd'), R(27, 'b')},
 };
 // clang-format on
@@ -258,7 +266,12 @@ std::span<const RuleReference> FigureRuleReferences(int figure) {
 QString RuleReferenceText(RuleReference reference, Language language) {
     const bool russian = language == Language::kRussian;
     if (reference.rule == kAnnexII) {
-        return russian ? QStringLiteral("Приложение II") : QStringLiteral("Annex II");
+        QString text = russian ? QStringLiteral("Приложение II") : QStringLiteral("Annex II");
+        if (reference.section != 0) {
+            text += (russian ? QStringLiteral(", пункт %1") : QStringLiteral(", section %1"))
+                        .arg(reference.section);
+        }
+        return text;
     }
     QString text = (russian ? QStringLiteral("Правило %1") : QStringLiteral("Rule %1")).arg(reference.rule);
     if (reference.paragraph != 0) {

@@ -1,6 +1,7 @@
 // lumora-atlas without its main(): the figure list and command line, the page
 // layout, the figure pictures drawn with the trainer's scene, and the rules
 // for the output file.
+#include <sys/stat.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "atlas/AtlasOptions.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
+#include "atlas/OutputTarget.h"
 #include "content/Version.h"
 #include "scene/UserScale.h"
 #include "scene/Twips.h"
@@ -385,6 +387,45 @@ private slots:
         QCOMPARE(WriteAtlasFile(options, message), kAtlasExitWriteFailed);
         QVERIFY2(message.contains(QStringLiteral("cannot write")), qPrintable(message));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out")});
+    }
+
+    // Which outputs are written through and which are replaced: "-" is
+    // standard output; an existing pipe or device, or a name of one of the
+    // program's descriptors, is written through; a regular file, a new name or
+    // a folder is a regular file's place (refused without --force if it
+    // exists).
+    void OutputKinds() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        const QString missing = dir.filePath(QStringLiteral("missing"));
+        struct Case {
+            QString path;
+            OutputKind kind;
+            bool refused;  // without --force
+        };
+        const Case cases[] = {
+            {QStringLiteral("-"), OutputKind::kStandardOutput, false},
+            {pipe, OutputKind::kWriteThrough, false},
+            {QStringLiteral("/dev/null"), OutputKind::kWriteThrough, false},
+            {QStringLiteral("/dev/stdout"), OutputKind::kWriteThrough, false},
+            {QStringLiteral("/dev/fd/2"), OutputKind::kWriteThrough, false},
+            {file, OutputKind::kRegularFile, true},
+            {missing, OutputKind::kRegularFile, false},
+            {dir.path(), OutputKind::kRegularFile, true},
+            {QStringLiteral("./-"), OutputKind::kRegularFile, false},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(OutputKindOf(c.path), c.kind);
+            QCOMPARE(OutputRefusal(c.path, false).isEmpty(), !c.refused);
+            QVERIFY(OutputRefusal(c.path, true).isEmpty());
+        }
+        QCOMPARE(OutputName(QStringLiteral("-")), QStringLiteral("standard output"));
+        QCOMPARE(OutputName(file), file);
     }
 
     // Papers asked for without a seed get one, and the message names it.

@@ -12,6 +12,7 @@
 #include "atlas/WhatIsSeen.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
+#include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 
 using namespace lumora;
@@ -59,13 +60,17 @@ private slots:
                 QCOMPARE(question.candidates[question.right], question.figure);
                 QSet<QString> english;
                 QSet<QString> russian;
+                QSet<QString> printed;
                 for (int candidate : question.candidates) {
                     QVERIFY(SameClass(candidate, question.figure));
                     english.insert(FigureText(candidate, Language::kEnglish));
                     russian.insert(FigureText(candidate, Language::kRussian));
+                    printed.insert(PrintedFigureText(candidate, Language::kEnglish));
+                    printed.insert(PrintedFigureText(candidate, Language::kRussian));
                 }
                 QCOMPARE(int(english.size()), kAnswerCount);
                 QCOMPARE(int(russian.size()), kAnswerCount);
+                QCOMPARE(int(printed.size()), 2 * kAnswerCount);
                 QCOMPARE(std::count(question.candidates.begin(), question.candidates.end(), question.figure),
                          1);
             }
@@ -145,7 +150,7 @@ private slots:
             QCOMPARE(match.captured(1).toInt(), q);
             const int pictured = match.captured(3).toInt();
             QCOMPARE(pictured, paper.questions[q - 1].figure);
-            QCOMPARE(answers[q][match.captured(2).at(0)], FigureText(pictured, in).trimmed());
+            QCOMPARE(answers[q][match.captured(2).at(0)], PrintedFigureText(pictured, in).trimmed());
         }
     }
 
@@ -163,7 +168,7 @@ private slots:
                            "Судно с механическим двигателем на ходу. Вид с носа.\nПравило 23(a)\n"
                            "Огни: белый над белым; зелёный и красный\n\n")));
         QVERIFY(text.contains(QStringLiteral("\nFigure 136\n")));
-        QVERIFY(text.contains(QStringLiteral("Rule 26(c); Annex II\n")));
+        QVERIFY(text.contains(QStringLiteral("Rule 26(c); Rule 26(d); Annex II, section 3\n")));
         const QStringList lines = Lines(text);
         QCOMPARE(lines.count(QStringLiteral("Index")), 1);
         QCOMPARE(lines.count(QStringLiteral("Указатель")), 1);
@@ -176,6 +181,32 @@ private slots:
         QVERIFY(index.contains(QStringLiteral("a ball: 155")));
         QVERIFY(text.endsWith(QStringLiteral("шар: 155\n\n")));
         QCOMPARE(AtlasText(options, tables), text);
+    }
+
+    // Figure 112 shows a pilot vessel's pilot lights alone: in each language
+    // the text edition says so on a line after what is seen, and says nothing
+    // of the kind under the figures that show all she shows.
+    void NoteUnderAFigureDrawnShort() {
+        const FigureTables tables = TheFigureTables();
+        AtlasOptions options;
+        options.languages = AtlasLanguages::kBoth;
+        options.figures = {112, 113};
+        const QStringList lines = Lines(AtlasText(options, tables));
+        for (const QString& heading : {QStringLiteral("Figure 112"), QStringLiteral("Рисунок 112")}) {
+            const qsizetype at = lines.indexOf(heading);
+            QVERIFY2(at >= 0, qPrintable(heading));
+            QVERIFY(lines[at + 3].startsWith(QStringLiteral("Lights: ")) ||
+                    lines[at + 3].startsWith(QStringLiteral("Огни: ")));
+            QVERIFY2(lines[at + 4].contains(QStringLiteral("29(a)(ii)")), qPrintable(lines[at + 4]));
+            QCOMPARE(lines[at + 5], QString());
+        }
+        QVERIFY(lines[lines.indexOf(QStringLiteral("Figure 112")) + 4].contains(
+            QStringLiteral("pilot lights alone")));
+        QVERIFY(lines[lines.indexOf(QStringLiteral("Рисунок 112")) + 4].contains(
+            QStringLiteral("лоцманские огни")));
+        for (const QString& heading : {QStringLiteral("Figure 113"), QStringLiteral("Рисунок 113")}) {
+            QCOMPARE(lines[lines.indexOf(heading) + 4], QString());
+        }
     }
 };
 

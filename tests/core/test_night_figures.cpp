@@ -85,9 +85,9 @@ private slots:
                 ++by_colour[Letter(light.colour)];
             }
         }
-        QCOMPARE(total, 742);
+        QCOMPARE(total, 744);
         QCOMPARE(by_colour.size(), std::size_t{4});
-        QCOMPARE(by_colour["W"], 352);
+        QCOMPARE(by_colour["W"], 354);
         QCOMPARE(by_colour["R"], 226);
         QCOMPARE(by_colour["G"], 162);
         QCOMPARE(by_colour["Y"], 2);

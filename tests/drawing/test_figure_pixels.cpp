@@ -422,7 +422,7 @@ void TestFigurePixels::everyNightLightShowsItsColour() {
             }
         }
     }
-    QCOMPARE(lights_seen, 742);
+    QCOMPARE(lights_seen, 744);
 }
 
 // Each primitive of every day figure where it shows: balls, cones and diamonds

@@ -3,20 +3,8 @@
 # the right colour at the right place on the printed page), examination papers
 # and the text edition, and its refusals with exit code 2 that write nothing. The program is $LUMORA_ATLAS, or lumora-atlas beside the
 # trainer given in $1.
-set -euo pipefail
-ATLAS="${LUMORA_ATLAS:-$(dirname "$1")/lumora-atlas}"
-T="$(mktemp -d)"
-trap 'rm -rf "$T"' EXIT
-cd "$T"
-export HOME="$T" XDG_RUNTIME_DIR="$T/run"
-mkdir -m 700 "$T/run"
-unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY  # it must manage without a display
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in pdfinfo pdftoppm pdftotext convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh --tests)"
-done
-pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
+source "$(dirname "$0")/atlas_lib.sh"
+need pdfinfo pdftoppm pdftotext convert
 # text PDF FIRST LAST: the words of those pages on one line (descriptions wrap).
 text() { pdftotext -f "$2" -l "$3" "$1" - | tr -s ' \n' '  '; }
 
@@ -62,6 +50,11 @@ for words in "Fig. 1 / Рис. 1" "A power-driven vessel underway. Bow view." "R
 done
 tr -d ' ' <page3.txt | grep -qF "3/$n" || fail "page 3 is not numbered 3 / $n"
 text both.pdf 6 6 | grep -qF "Fig. 155" || fail "page 6 lacks figure 155"
+# The descriptions are printed with their spelling mended.
+text both.pdf 3 6 >figures.txt
+grep -qF "A power-driven vessel of less than 50 metres in length tows another vessel." figures.txt ||
+    fail "figure 13 is not printed with its spelling mended"
+! grep -qF "less then" figures.txt || fail "'less then' in print"
 text both.pdf 7 "$n" | grep -qF "Указатель" || fail "no Russian index"
 
 # Russian only; a flashing lamp is marked.
@@ -70,6 +63,14 @@ text ru.pdf 1 3 >ru.txt
 grep -qF "Рис. 137" ru.txt || fail "no 'Рис. 137' in the Russian atlas"
 grep -qF "проблесковый" ru.txt || fail "the flashing lamps of 137 are not marked"
 ! grep -qF "Fig." ru.txt || fail "English text in the Russian atlas"
+
+# Figure 112 shows a pilot vessel's pilot lights alone, and says so under its picture.
+"$ATLAS" --lang both --figures 112 -o pilot.pdf >/dev/null
+# The columns break lines anywhere, "Rule 29(a)" and "(ii)" too: compared without blanks.
+text pilot.pdf 3 3 | tr -d ' \n' >pilot.txt
+for words in "pilot lights alone" "Rule 29(a)(ii)" "лоцманские огни" "Правило 29(a)(ii)"; do
+    grep -qF "${words// /}" pilot.txt || fail "no note '$words' under figure 112"
+done
 
 # The printed picture of figure 1, the top left figure of page 3. Its picture
 # spans 85 mm from 15 mm from the left edge and 28.53 mm from 22 mm from the

@@ -4,10 +4,10 @@
 // document lumora-atlas writes.
 #include "atlas/AtlasDocument.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -19,11 +19,13 @@
 #include "atlas/ExamDocument.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
+#include "atlas/OutputTarget.h"
 #include "atlas/PaperExamination.h"
 #include "atlas/TextEdition.h"
 #include "atlas/WhatIsSeen.h"
 #include "content/Figures.h"
 #include "content/Language.h"
+#include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 #include "content/Version.h"
 
@@ -152,6 +154,17 @@ double DescriptionPoints(const std::vector<Language>& columns) {
     return columns.size() > 1 ? kDescriptionPoints - 1 : kDescriptionPoints;
 }
 
+// What a cell prints under its picture: the description, and the figure's
+// note where it has one.
+QString CellDescription(int figure, Language language) {
+    QString description = Description(figure, language);
+    const QString note = PrintedFigureNote(figure, language);
+    if (!note.isEmpty()) {
+        description += QLatin1Char('\n') + note;
+    }
+    return description;
+}
+
 // The heights that the description and the rules of `figure` take at their
 // sizes, the taller column of each, in millimetres.
 struct CellText {
@@ -165,7 +178,7 @@ CellText MeasureCellText(const QPainter& painter, int figure, AtlasLanguages lan
     CellText text;
     for (Language language : columns) {
         text.description =
-            std::max(text.description, TextHeightMm(painter, Description(figure, language),
+            std::max(text.description, TextHeightMm(painter, CellDescription(figure, language),
                                                     TextFont(DescriptionPoints(columns)), width));
         text.rules = std::max(text.rules, TextHeightMm(painter, FigureRuleLine(figure, language),
                                                        TextFont(kRulePoints), width));
@@ -248,7 +261,7 @@ void DrawFigureCell(QPainter& painter, FigurePrinter& printer, int slot, int fig
         const double left = text.left() + i * (width + kTextColumnGap);
         painter.setPen(kInk);
         const double used = DrawFittedText(painter, Dots(QRectF(left, text.top(), width, text.height())),
-                                           Description(figure, columns[i]), DescriptionPoints(columns),
+                                           CellDescription(figure, columns[i]), DescriptionPoints(columns),
                                            kSmallestDescriptionPoints);
         painter.setPen(kRuleInk);
         const double rules_top = text.top() + used / Dots(1) + kRuleLineGap;
@@ -589,8 +602,8 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
 
 int WriteAtlasFile(const AtlasOptions& options, QString& message) {
     const QString& path = options.output;
-    if (!options.force && QFileInfo::exists(path)) {
-        message = QStringLiteral("%1 exists; use --force to overwrite it").arg(path);
+    message = OutputRefusal(path, options.force);
+    if (!message.isEmpty()) {
         return kAtlasExitUsage;
     }
     std::vector<ExamPaper> papers;
@@ -600,34 +613,29 @@ int WriteAtlasFile(const AtlasOptions& options, QString& message) {
             papers.push_back(DrawExamPaper(seed, variant));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return kAtlasExitWriteFailed;
-    }
+    // The whole document first, then out in one piece: nothing is written
+    // when it cannot be made.
+    QByteArray document;
     QString error;
     int pages = 0;
     if (options.format == AtlasFormat::kText) {
-        const QByteArray text = (options.exam ? ExamText(papers, options.languages, TheFigureTables())
-                                              : AtlasText(options, TheFigureTables()))
-                                    .toUtf8();
-        if (file.write(text) != text.size()) {
-            error = file.errorString();
-        }
+        document = (options.exam ? ExamText(papers, options.languages, TheFigureTables())
+                                 : AtlasText(options, TheFigureTables()))
+                       .toUtf8();
     } else {
-        pages = options.exam ? WriteExam(papers, options.languages, options.style, file, error)
-                             : WriteAtlas(options, file, error);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        pages = options.exam ? WriteExam(papers, options.languages, options.style, buffer, error)
+                             : WriteAtlas(options, buffer, error);
+    }
+    if (error.isEmpty()) {
+        WriteOutput(path, document, error);
     }
     if (!error.isEmpty()) {
-        file.cancelWriting();
-        message = QStringLiteral("cannot write %1: %2").arg(path, error);
+        message = QStringLiteral("cannot write %1: %2").arg(OutputName(path), error);
         return kAtlasExitWriteFailed;
     }
-    if (!file.commit()) {
-        message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return kAtlasExitWriteFailed;
-    }
-    message = path + QStringLiteral(": ");
+    message = OutputName(path) + QStringLiteral(": ");
     if (options.exam) {
         message +=
             QStringLiteral("%1 examination paper(s), seed %2").arg(papers.size()).arg(papers.front().seed);

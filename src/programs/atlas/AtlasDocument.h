@@ -36,10 +36,12 @@ QRectF AtlasRuleLineMm(int slot);
 int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error);
 
 // Writes what `options` asks for (the atlas or the examination papers, as PDF
-// or text) into options.output: refuses an existing file unless options.force
-// is set (exit code kAtlasExitUsage), reports a file it cannot write
-// (kAtlasExitWriteFailed). The file is replaced whole or not at all. Papers
-// without a seed get one chosen at random. Needs a QGuiApplication for a PDF.
+// or text) into options.output, as atlas/OutputTarget.h says: "-" is standard
+// output, a pipe or device is written through; a regular file that exists is
+// refused unless options.force is set (exit code kAtlasExitUsage) and is
+// replaced whole or not at all. A write that fails is kAtlasExitWriteFailed.
+// Papers without a seed get one chosen at random. Needs a QGuiApplication for
+// a PDF.
 // Returns the exit code; `message` says what was written, or why nothing was.
 int WriteAtlasFile(const AtlasOptions& options, QString& message);
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "atlas/PaperExamination.h"
-#include "content/Descriptions.h"
+#include "content/PrintedText.h"
 
 namespace lumora {
 
@@ -55,7 +55,7 @@ QString ShortFigureHeading(int figure, Language language) {
 }
 
 QString Description(int figure, Language language) {
-    return FigureText(figure, language).trimmed();
+    return PrintedFigureText(figure, language).trimmed();
 }
 
 QString QuestionHeading(int question, Language language) {

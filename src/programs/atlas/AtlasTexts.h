@@ -20,7 +20,7 @@ QString AtlasTitle(Language language);                                    // "Lu
 QString ExamTitle(Language language);                                     // "Lumora — examination"
 QString FigureHeading(int figure, Language language);                     // "Figure 12", "Рисунок 12"
 QString ShortFigureHeading(int figure, Language language);                // "Fig. 12", "Рис. 12"
-QString Description(int figure, Language language);                       // without its leading blank
+QString Description(int figure, Language language);                       // as printed, no leading blank
 QString QuestionHeading(int question, Language language);                 // "Question 3", "Вопрос 3"
 QString AnswerLine(int index, const QString& text);                       // "A) text"
 QString KeyHeading(Language language);                                    // "Key", "Ключ"

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-#include "content/Descriptions.h"
+#include "content/PrintedText.h"
 
 namespace lumora {
 
 namespace {
 
+// As the paper prints them.
 bool SameDescription(int a, int b) {
-    return FigureText(a, Language::kEnglish) == FigureText(b, Language::kEnglish) ||
-           FigureText(a, Language::kRussian) == FigureText(b, Language::kRussian);
+    return PrintedFigureText(a, Language::kEnglish) == PrintedFigureText(b, Language::kEnglish) ||
+           PrintedFigureText(a, Language::kRussian) == PrintedFigureText(b, Language::kRussian);
 }
 
 // Each variant draws from a generator of its own, seeded apart from the others.

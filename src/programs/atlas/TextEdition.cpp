@@ -5,6 +5,7 @@
 
 #include "atlas/AtlasTexts.h"
 #include "content/Figures.h"
+#include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 #include "content/Version.h"
 
@@ -50,6 +51,10 @@ QString AtlasText(const AtlasOptions& options, const FigureTables& tables) {
             out.Add(Description(figure, language));
             out.Add(FigureRuleLine(figure, language));
             out.Add(SeenLine(tables, figure, language));
+            const QString note = PrintedFigureNote(figure, language);
+            if (!note.isEmpty()) {
+                out.Add(note);
+            }
             out.Blank();
         }
     }

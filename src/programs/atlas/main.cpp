@@ -6,6 +6,7 @@
 
 #include "atlas/AtlasDocument.h"
 #include "atlas/AtlasOptions.h"
+#include "atlas/OutputTarget.h"
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
@@ -38,7 +39,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QString message;
     const int code = lumora::WriteAtlasFile(command.options, message);
-    std::fprintf(code == lumora::kAtlasExitOk ? stdout : stderr, "%s%s\n",
+    // What was written into a file goes to standard output; beside a document
+    // sent to standard output, a pipe or a device, to standard error.
+    const bool report_aside = code != lumora::kAtlasExitOk || lumora::OutputKindOf(command.options.output) !=
+                                                                  lumora::OutputKind::kRegularFile;
+    std::fprintf(report_aside ? stderr : stdout, "%s%s\n",
                  code == lumora::kAtlasExitOk ? "" : "lumora-atlas: ", message.toLocal8Bit().constData());
     return code;
 }
