@@ -31,7 +31,7 @@ void Examination::Start() {
 void Examination::AskQuestion() {
     const int q = state_.QuestionNo;
     state_.CurFigure = state_.QuestionFigure[q];
-    scene_.DrawFigure(state_.CurFigure);
+    DrawCurrentFigure(state_, scene_);
     state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
     SetLabelText(state_, screen_, state_.AnswerSlot[q], state_.sFigureText);
     FillAnswers();
@@ -174,7 +174,7 @@ void Examination::FinishExam() {
 
 QString ResultText(int right_answers, int minutes, int seconds, Language language) {
     const QString r = QString::number(right_answers);
-    const QString p = QString::number(right_answers * 4);
+    const QString p = QString::number(right_answers * kPercentPerRightAnswer);
     const QString m = QString::number(minutes);
     const QString s = QString::number(seconds);
     const QString line_break = QStringLiteral("\r\n");

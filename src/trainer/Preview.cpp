@@ -83,7 +83,7 @@ void Preview::PointerOverLabels() {
 }
 
 void Preview::ShowCurrentFigure() {
-    scene_.DrawFigure(state_.CurFigure);
+    DrawCurrentFigure(state_, scene_);
     state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
     SetLabelText(state_, screen_, 0, state_.sFigureText);
     ShowStatus(state_, screen_);

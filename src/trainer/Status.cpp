@@ -47,6 +47,11 @@ void ShowStatus(const TrainerState& state, Screen& screen) {
     screen.SetPanelText(2, mode_text);
 }
 
+void DrawCurrentFigure(const TrainerState& state, Scene& scene) {
+    scene.ShowBackgroundOf(state.CurFigure);
+    scene.DrawShapesOf(state.CurFigure);
+}
+
 void Signal(const TrainerState& state, Interaction& interaction) {
     if (state.sound_on) {
         interaction.Beep();

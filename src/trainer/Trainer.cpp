@@ -3,7 +3,6 @@
 
 #include "content/Descriptions.h"
 #include "content/Figures.h"
-#include "scene/FlashingLights.h"
 #include "trainer/Captions.h"
 #include "trainer/ExamClock.h"
 #include "trainer/InfoBoxes.h"
@@ -63,11 +62,11 @@ void Trainer::Resize(int outer_width_twips, int outer_height_twips) {
 void Trainer::Redraw() {
     scene_.DrawTitle(state_.CurFigure, state_.language);
     if (state_.mode == Mode::kPreview) {
-        scene_.DrawFigure(state_.CurFigure);
+        DrawCurrentFigure(state_, scene_);
         state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
         SetLabelText(state_, screen_, 0, state_.sFigureText);
     } else if (state_.mode == Mode::kExamination) {
-        scene_.DrawFigure(state_.CurFigure);
+        DrawCurrentFigure(state_, scene_);
     }
 }
 
@@ -147,7 +146,7 @@ void Trainer::RunMenu(MenuItem item) {
 void Trainer::Tick() {
     // A tick that falls due during a purse seiner's wait is dropped by the gate.
     gate_.Tick([this] {
-        DrawFlashingLights(state_.CurFigure, state_.BlinkPhase, scene_view_);
+        lamps_.Tick(state_.CurFigure);
         ExamClockTick(state_, screen_);
     });
 }

@@ -5,6 +5,7 @@
 // rules for events that arrive while a step waits.
 #pragma once
 
+#include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
@@ -39,6 +40,8 @@ public:
     const TrainerState& State() const { return state_; }
     // The gate every event and every wait passes through.
     const WaitGate& Gate() const { return gate_; }
+    // The flashing lamps of the figure on screen, which every tick blinks.
+    const FlashingLamps& Lamps() const { return lamps_; }
 
 private:
     void Start();
@@ -52,6 +55,7 @@ private:
     SceneOnScreen scene_view_;
     TrainerState state_;
     Scene scene_;
+    FlashingLamps lamps_{scene_view_};
     Preview preview_;
     Examination examination_;
 };

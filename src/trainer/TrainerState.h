@@ -37,7 +37,6 @@ struct TrainerState {
     int ExamSec = 0;
     int ExamTick = 0;
     int SavedFigure = 0;
-    bool BlinkPhase = false;
     std::array<LabelState, kLabelCount> labels;  // what T(0)..T(4) show
 
     // The three settings that the menu check marks show: the mode (mnuView,

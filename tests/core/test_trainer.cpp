@@ -342,14 +342,14 @@ private slots:
             }
         };
         f.view.delays.clear();
-        const bool phase = f.trainer->State().BlinkPhase;
+        const bool phase = f.trainer->Lamps().Phase();
         for (int i = 0; i < 4; ++i) {
             f.trainer->Tick();
         }
         QCOMPARE(nested, 40);
         QCOMPARE(f.view.delays, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
-        QCOMPARE(f.trainer->State().BlinkPhase, phase);  // four flips, no more
-        QCOMPARE(f.trainer->Gate().MaxDepth(), 1);       // no tick ran inside another
+        QCOMPARE(f.trainer->Lamps().Phase(), phase);  // four flips, no more
+        QCOMPARE(f.trainer->Gate().MaxDepth(), 1);    // no tick ran inside another
     }
 
     // While only a tick waits (a purse seiner's lamps, nearly all the time),

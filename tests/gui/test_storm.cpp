@@ -25,11 +25,11 @@
 #include "ManualClock.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
-#include "window/MainWindow.h"
 #include "trainer/Examination.h"
 #include "trainer/IniFile.h"
 #include "trainer/Status.h"
 #include "trainer/WaitGate.h"
+#include "window/MainWindow.h"
 
 using namespace lumora;
 
@@ -1089,7 +1089,7 @@ private:
         const Snapshot before = Take();
         const TrainerState& state = State();
         const int ticks_before = ClockTicks(state);
-        const bool blink_before = state.BlinkPhase;
+        const bool blink_before = trainer_.Lamps().Phase();
         const int results_before = result_boxes_;
         // The outcome is known only when nothing posted is still on its way.
         const bool exact = pending_posts_ == 0;
@@ -1223,7 +1223,8 @@ private:
                     // One tick: the blink flips once and the clock counts one
                     // quarter second; ticks due during a purse seiner's wait
                     // inside it are dropped.
-                    Expect(State().BlinkPhase != blink_before, QStringLiteral("the tick did not blink"));
+                    Expect(trainer_.Lamps().Phase() != blink_before,
+                           QStringLiteral("the tick did not blink"));
                     const int want =
                         before.mode == Mode::kExamination ? (ticks_before + 1) % kClockTicks : ticks_before;
                     Expect(ClockTicks(State()) == want,

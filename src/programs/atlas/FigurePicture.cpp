@@ -15,8 +15,8 @@
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "scene/SceneView.h"
-#include "scene/UserScale.h"
 #include "scene/Twips.h"
+#include "scene/UserScale.h"
 
 namespace lumora {
 
@@ -167,14 +167,12 @@ std::vector<QPointF> DrawFigurePicture(QPainter& painter, const QRectF& area, in
         std::max(1, static_cast<int>(std::lround(area.height() * kBackgroundDpi / dpi))));
     PrintView view(painter, picture, background_pixels);
     Scene scene(view);
-    const int cur_figure = figure;
-    scene.DrawFigure(cur_figure);
+    scene.DrawFigure(figure);
 
     // Both phases of the flashing lamps, each lamp in its lit phase only.
     LitLamps lamps(view.Pen());
-    bool blink_phase = true;
-    DrawFlashingLights(cur_figure, blink_phase, lamps);
-    DrawFlashingLights(cur_figure, blink_phase, lamps);
+    DrawFlashingLights(figure, /*phase=*/false, lamps);
+    DrawFlashingLights(figure, /*phase=*/true, lamps);
 
     std::vector<QPointF> centres;
     const double ring = kRingRadius * view.Pen().Scale().HorizontalUnit();
