@@ -231,8 +231,9 @@ private:
         } else if (pick < 56) {
             // Most clicks in an examination go to the right answer.
             const TrainerState& s = trainer_->State();
+            const ExamRecord& e = trainer_->Exam().Record();
             const bool right = s.mode == Mode::kExamination && Chance(0.6);
-            trainer_->LabelClick(right ? s.AnswerSlot[s.QuestionNo] : Uniform(0, kLabelCount - 1));
+            trainer_->LabelClick(right ? e.answer_slots[e.question_no] : Uniform(0, kLabelCount - 1));
         } else if (pick < 58) {
             trainer_->LabelMouseMove();
         } else if (pick < 62) {
@@ -255,11 +256,12 @@ private:
 
     [[noreturn]] void Broken(const char* rule) const {
         const TrainerState& s = trainer_->State();
+        const ExamRecord& e = trainer_->Exam().Record();
         std::fprintf(
             stderr,
             "FAIL after %ld events (seed as given): %s\n  mode %d, figure %d, question %d, right %d, "
             "label 0 '%s'\n",
-            top_events_, rule, static_cast<int>(s.mode), s.CurFigure, s.QuestionNo, s.RightAnswers,
+            top_events_, rule, static_cast<int>(s.mode), s.current_figure, e.question_no, e.right_answers,
             qPrintable(screen_.label_text[0]));
         std::exit(1);
     }
@@ -267,6 +269,7 @@ private:
     // The trainer's rules, between steps.
     void Check() {
         const TrainerState& s = trainer_->State();
+        const ExamRecord& e = trainer_->Exam().Record();
         most_depth_ = std::max(most_depth_, trainer_->Gate().MaxDepth());
         if (trainer_->Gate().MaxDepth() > WaitGate::kMaxNesting) {
             Broken("handlers nested deeper than a step and a tick");
@@ -280,7 +283,7 @@ private:
         if (trainer_->Gate().Depth() != 0 || trainer_->Gate().Waiting()) {
             Broken("a step still runs between events");
         }
-        if (s.CurFigure < kNoFigure || s.CurFigure > kLastFigure) {
+        if (s.current_figure < kNoFigure || s.current_figure > kLastFigure) {
             Broken("figure out of range");
         }
         for (const MenuRow& row : kMenuTable) {
@@ -288,11 +291,12 @@ private:
                 Broken("a check mark differs from the state");
             }
         }
-        if (s.ExamSec < 0 || s.ExamSec > 59 || s.ExamMin < 0) {
+        if (e.time.seconds < 0 || e.time.seconds > 59 || e.time.minutes < 0) {
             Broken("examination clock out of range");
         }
         if (s.mode == Mode::kPreview) {
-            if (!IsFigure(s.CurFigure) || screen_.label_text[0] != DescribeFigure(s.CurFigure, s.language)) {
+            if (!IsFigure(s.current_figure) ||
+                screen_.label_text[0] != DescribeFigure(s.current_figure, s.language)) {
                 Broken("Preview shows another description than its figure's");
             }
             for (int i = 1; i < kLabelCount; ++i) {
@@ -302,18 +306,18 @@ private:
             }
         }
         if (s.mode == Mode::kExamination) {
-            if (s.QuestionNo < 1 || s.QuestionNo > kQuestionCount || s.RightAnswers > s.QuestionNo) {
+            if (e.question_no < 1 || e.question_no > kQuestionCount || e.right_answers > e.question_no) {
                 Broken("question number or score out of range");
             }
-            if (s.CurFigure != s.QuestionFigure[s.QuestionNo] ||
-                IsDayFigure(s.CurFigure) != (s.QuestionNo > kNightQuestionCount)) {
+            if (s.current_figure != e.question_figures[e.question_no] ||
+                IsDayFigure(s.current_figure) != (e.question_no > kNightQuestionCount)) {
                 Broken("the question shows a figure of the wrong class");
             }
             // The answers stay in the language they were asked in; a switch
             // applies from the next question.
-            const int right = s.AnswerSlot[s.QuestionNo];
-            if (screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kEnglish) &&
-                screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kRussian)) {
+            const int right = e.answer_slots[e.question_no];
+            if (screen_.label_text[right] != DescribeFigure(s.current_figure, Language::kEnglish) &&
+                screen_.label_text[right] != DescribeFigure(s.current_figure, Language::kRussian)) {
                 Broken("the right answer's label does not describe the figure");
             }
             for (int i = 0; i < kLabelCount; ++i) {

@@ -38,6 +38,8 @@ public:
     void Tick();
 
     const TrainerState& State() const { return state_; }
+    // The examination: its phase and its record.
+    const Examination& Exam() const { return examination_; }
     // The gate every event and every wait passes through.
     const WaitGate& Gate() const { return gate_; }
     // The flashing lamps of the figure on screen, which every tick blinks.
@@ -49,6 +51,7 @@ private:
     void Redraw();
     void PickLanguage(Language language);
     void PickSound(bool on);
+    void ShowStatus();
 
     Screen& screen_;
     WaitGate gate_;  // the steps' Interaction: every wait counted
@@ -58,6 +61,7 @@ private:
     FlashingLamps lamps_{scene_view_};
     Preview preview_;
     Examination examination_;
+    const QString settings_file_;  // the full path of the settings file
 };
 
 }  // namespace lumora

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "paint/CanvasSurface.h"
+#include "scene/Scene.h"
 #include "window/MainWindow.h"
 #include "window/PictureArea.h"
-#include "scene/Scene.h"
 
 using namespace lumora;
 
@@ -115,7 +115,7 @@ private slots:
         } else if (figure == 166) {
             QTest::keyClick(&w.window, Qt::Key_PageUp);
         }
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, figure);
+        QTRY_COMPARE(w.window.GetTrainer().State().current_figure, figure);
         w.window.Delay(0.15);
 
         const QImage canvas = w.Canvas().Image().convertToFormat(QImage::Format_RGB32);
@@ -150,7 +150,7 @@ private slots:
     void LightEdgesAreSharp() {
         Window w;
         QTest::keyClick(&w.window, Qt::Key_PageDown);
-        QTRY_COMPARE(w.window.GetTrainer().State().CurFigure, 1);
+        QTRY_COMPARE(w.window.GetTrainer().State().current_figure, 1);
         w.window.Delay(0.15);
         const QImage shot = w.Grab();
         const UserScale& scale = w.Canvas().Scale();

@@ -178,8 +178,8 @@ Outcome PreviousFigure(const Snapshot& s) {
     return Browse(s, s.mode == Mode::kExamination ? 1 : s.figure <= 1 ? kLastFigure : s.figure - 1);
 }
 
-int ClockTicks(const TrainerState& state) {
-    return state.ExamMin * kTicksPerMinute + state.ExamSec * 4 + state.ExamTick;
+int ClockTicks(const ExamRecord& record) {
+    return record.time.minutes * kTicksPerMinute + record.time.seconds * 4 + record.time.ticks;
 }
 
 enum class Direct {
@@ -360,6 +360,7 @@ public:
 
 private:
     const TrainerState& State() const { return trainer_.State(); }
+    const ExamRecord& Record() const { return trainer_.Exam().Record(); }
     // What label T(index) shows, and the colour the trainer marked it with.
     QString LabelText(int index) const { return window_.Label(index)->text(); }
     LabelColour Marked(int index) const { return State().labels[index].colour; }
@@ -428,9 +429,9 @@ private:
         Snapshot s;
         const TrainerState& state = State();
         s.mode = state.mode;
-        s.figure = state.CurFigure;
-        s.question = state.QuestionNo;
-        s.right = state.RightAnswers;
+        s.figure = state.current_figure;
+        s.question = Record().question_no;
+        s.right = Record().right_answers;
         s.language = state.language;
         s.sound = state.sound_on;
         for (int i = 0; i < kLabelCount; ++i) {
@@ -470,13 +471,16 @@ private:
         const bool on = Checked(MenuItem::kSoundOn);
         const bool off = Checked(MenuItem::kSoundOff);
         Expect(on != off && on == state.sound_on, QStringLiteral("sound marks %1/%2").arg(on).arg(off));
-        Expect(state.QuestionNo >= 0 && state.QuestionNo <= kQuestionCount,
-               QStringLiteral("QuestionNo %1").arg(state.QuestionNo));
-        Expect(state.RightAnswers >= 0 && state.RightAnswers <= kQuestionCount,
-               QStringLiteral("RightAnswers %1").arg(state.RightAnswers));
-        Expect(state.ExamTick >= 0 && state.ExamTick <= 3, QStringLiteral("ExamTick %1").arg(state.ExamTick));
-        Expect(state.ExamSec >= 0 && state.ExamSec <= 59, QStringLiteral("ExamSec %1").arg(state.ExamSec));
-        Expect(state.ExamMin >= 0 && state.ExamMin <= 240, QStringLiteral("ExamMin %1").arg(state.ExamMin));
+        Expect(Record().question_no >= 0 && Record().question_no <= kQuestionCount,
+               QStringLiteral("QuestionNo %1").arg(Record().question_no));
+        Expect(Record().right_answers >= 0 && Record().right_answers <= kQuestionCount,
+               QStringLiteral("RightAnswers %1").arg(Record().right_answers));
+        Expect(Record().time.ticks >= 0 && Record().time.ticks <= 3,
+               QStringLiteral("ExamTick %1").arg(Record().time.ticks));
+        Expect(Record().time.seconds >= 0 && Record().time.seconds <= 59,
+               QStringLiteral("ExamSec %1").arg(Record().time.seconds));
+        Expect(Record().time.minutes >= 0 && Record().time.minutes <= 240,
+               QStringLiteral("ExamMin %1").arg(Record().time.minutes));
         Expect(trainer_.Gate().MaxDepth() <= WaitGate::kMaxNesting,
                QStringLiteral("handlers nested %1 deep").arg(trainer_.Gate().MaxDepth()));
         CheckSettingsFile();
@@ -560,9 +564,9 @@ private:
         const QString panel2 = panels_[1]->text();
         switch (state.mode) {
             case Mode::kIdle:
-                Expect(state.CurFigure == kNoFigure,
-                       QStringLiteral("title screen with figure %1").arg(state.CurFigure));
-                Expect(state.QuestionNo == 0 && state.RightAnswers == 0 && ClockTicks(state) == 0,
+                Expect(state.current_figure == kNoFigure,
+                       QStringLiteral("title screen with figure %1").arg(state.current_figure));
+                Expect(Record().question_no == 0 && Record().right_answers == 0 && ClockTicks(Record()) == 0,
                        QStringLiteral("title screen with examination counters left"));
                 for (int i = 0; i < kLabelCount; ++i) {
                     Expect(LabelText(i).isEmpty() && Marked(i) == LabelColour::kBlack,
@@ -575,7 +579,7 @@ private:
                        QStringLiteral("title screen status '%1' '%2'").arg(panel1, panel2));
                 break;
             case Mode::kPreview: {
-                const int figure = state.CurFigure;
+                const int figure = state.current_figure;
                 Expect(IsFigure(figure), QStringLiteral("Preview at figure %1").arg(figure));
                 Expect(LabelText(0) == FigureText(figure, language),
                        QStringLiteral("Preview of figure %1 shows '%2'").arg(figure).arg(LabelText(0)));
@@ -592,8 +596,8 @@ private:
             }
             case Mode::kExamination:
                 CheckQuestion();
-                Expect(panel2 ==
-                           ModePanelText(Mode::kExamination, language, state.QuestionNo, state.RightAnswers),
+                Expect(panel2 == ModePanelText(Mode::kExamination, language, Record().question_no,
+                                               Record().right_answers),
                        QStringLiteral("examination status '%1'").arg(panel2));
                 break;
         }
@@ -606,17 +610,17 @@ private:
     // was asked, and four other descriptions of that class in the others.
     void CheckQuestion() {
         const TrainerState& state = State();
-        const int q = state.QuestionNo;
+        const int q = Record().question_no;
         Expect(q >= 1 && q <= kQuestionCount, QStringLiteral("examination at question %1").arg(q));
         if (q < 1 || q > kQuestionCount) {
             return;
         }
-        const int figure = state.QuestionFigure[q];
-        const int slot = state.AnswerSlot[q];
-        Expect(state.CurFigure == figure, QStringLiteral("question %1 of figure %2 shows figure %3")
-                                              .arg(q)
-                                              .arg(figure)
-                                              .arg(state.CurFigure));
+        const int figure = Record().question_figures[q];
+        const int slot = Record().answer_slots[q];
+        Expect(state.current_figure == figure, QStringLiteral("question %1 of figure %2 shows figure %3")
+                                                   .arg(q)
+                                                   .arg(figure)
+                                                   .arg(state.current_figure));
         Expect(q <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure),
                QStringLiteral("question %1 asks figure %2").arg(q).arg(figure));
         Expect(slot >= 0 && slot < kLabelCount, QStringLiteral("AnswerSlot %1").arg(slot));
@@ -683,15 +687,14 @@ private:
     }
 
     void CheckQuestionList() {
-        const TrainerState& state = State();
         QSet<int> figures;
         for (int i = 1; i <= kQuestionCount; ++i) {
-            const int figure = state.QuestionFigure[i];
+            const int figure = Record().question_figures[i];
             figures.insert(figure);
             Expect(i <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure),
                    QStringLiteral("question %1 of the new examination is figure %2").arg(i).arg(figure));
-            Expect(state.AnswerSlot[i] >= 0 && state.AnswerSlot[i] < kLabelCount,
-                   QStringLiteral("AnswerSlot(%1) = %2").arg(i).arg(state.AnswerSlot[i]));
+            Expect(Record().answer_slots[i] >= 0 && Record().answer_slots[i] < kLabelCount,
+                   QStringLiteral("AnswerSlot(%1) = %2").arg(i).arg(Record().answer_slots[i]));
         }
         Expect(figures.size() == kQuestionCount,
                QStringLiteral("a figure is asked twice in one examination"));
@@ -743,20 +746,21 @@ private:
 
     void CheckResult(const QString& text, const QString& title, BoxIcon icon, Language language) {
         const TrainerState& state = State();
-        Expect(state.mode == Mode::kExamination && state.QuestionNo == kQuestionCount,
+        Expect(state.mode == Mode::kExamination && Record().question_no == kQuestionCount,
                QStringLiteral("a result box at question %1 in %2")
-                   .arg(state.QuestionNo)
+                   .arg(Record().question_no)
                    .arg(ModeName(state.mode)));
         Expect(language == state.language,
                QStringLiteral("the result box is not in the interface's language"));
         Expect(title == QStringLiteral(" Lumora") && icon == BoxIcon::kNone,
                QStringLiteral("result box title '%1'").arg(title));
-        Expect(text == ResultText(state.RightAnswers, state.ExamMin, state.ExamSec, language),
+        Expect(text ==
+                   ResultText(Record().right_answers, Record().time.minutes, Record().time.seconds, language),
                QStringLiteral("result box '%1' for %2 right after %3:%4")
                    .arg(text)
-                   .arg(state.RightAnswers)
-                   .arg(state.ExamMin)
-                   .arg(state.ExamSec));
+                   .arg(Record().right_answers)
+                   .arg(Record().time.minutes)
+                   .arg(Record().time.seconds));
     }
 
     QString OnInputBox(const QString& prompt, const QString& title) {
@@ -1013,8 +1017,7 @@ private:
         if (s.mode != Mode::kExamination) {
             return Unchanged(s);
         }
-        const TrainerState& state = State();
-        const int slot = state.AnswerSlot[s.question];
+        const int slot = Record().answer_slots[s.question];
         if (label != slot) {
             Outcome o = Unchanged(s);
             o.labels_unchanged = false;
@@ -1035,7 +1038,7 @@ private:
         } else {
             o.mode = Mode::kExamination;
             o.question = s.question + 1;
-            o.figure = state.QuestionFigure[s.question + 1];
+            o.figure = Record().question_figures[s.question + 1];
             o.right = s.right + (s.colours[slot] == LabelColour::kBlue ? 0 : 1);
         }
         return o;
@@ -1087,8 +1090,7 @@ private:
         };
         const Direct kind = Pick(kWeights);
         const Snapshot before = Take();
-        const TrainerState& state = State();
-        const int ticks_before = ClockTicks(state);
+        const int ticks_before = ClockTicks(Record());
         const bool blink_before = trainer_.Lamps().Phase();
         const int results_before = result_boxes_;
         // The outcome is known only when nothing posted is still on its way.
@@ -1151,7 +1153,9 @@ private:
             case Direct::kClickLabel: {
                 int label = static_cast<int>(rng_() % kLabelCount);
                 if (before.mode == Mode::kExamination && rng_() % 5 < 3) {
-                    label = state.AnswerSlot[state.QuestionNo];  // answer right more often than by chance
+                    label =
+                        Record()
+                            .answer_slots[Record().question_no];  // answer right more often than by chance
                 }
                 what = QStringLiteral("click T%1").arg(label);
                 Log(what);
@@ -1227,10 +1231,10 @@ private:
                            QStringLiteral("the tick did not blink"));
                     const int want =
                         before.mode == Mode::kExamination ? (ticks_before + 1) % kClockTicks : ticks_before;
-                    Expect(ClockTicks(State()) == want,
+                    Expect(ClockTicks(Record()) == want,
                            QStringLiteral("the clock went from %1 to %2 ticks in one tick")
                                .arg(ticks_before)
-                               .arg(ClockTicks(State())));
+                               .arg(ClockTicks(Record())));
                 }
                 break;
             }
@@ -1292,12 +1296,12 @@ private:
         last_menu_sequence_ = ++sequence_;
         window_.Action(MenuItem::kExamination)->trigger();
         CheckNow();
-        Expect(State().mode == Mode::kExamination && State().QuestionNo == 1,
+        Expect(State().mode == Mode::kExamination && Record().question_no == 1,
                QStringLiteral("the examination did not start"));
         int expected_right = 0;
         const int results_before = result_boxes_;
         for (int q = 1; q <= kQuestionCount && failure_.isEmpty(); ++q) {
-            const int slot = State().AnswerSlot[q];
+            const int slot = Record().answer_slots[q];
             const bool miss = q == 1 || rng_() % 6 == 0;
             if (miss) {
                 const int wrong = (slot + 1 + static_cast<int>(rng_() % (kLabelCount - 1))) % kLabelCount;
@@ -1305,7 +1309,7 @@ private:
                 ++events_;
                 Log(QStringLiteral("click T%1 (wrong, question %2)").arg(wrong).arg(q));
                 Click(window_.Label(wrong));
-                Expect(State().QuestionNo == q && Marked(wrong) == LabelColour::kRed &&
+                Expect(Record().question_no == q && Marked(wrong) == LabelColour::kRed &&
                            Marked(slot) == LabelColour::kBlue,
                        QStringLiteral("a wrong answer to question %1 is not marked").arg(q));
                 ExpectInk(wrong, LabelColour::kRed);
@@ -1319,12 +1323,12 @@ private:
             Log(QStringLiteral("click T%1 (right, question %2)").arg(slot).arg(q));
             Click(window_.Label(slot));
             if (q < kQuestionCount) {
-                Expect(State().mode == Mode::kExamination && State().QuestionNo == q + 1 &&
-                           State().RightAnswers == expected_right,
+                Expect(State().mode == Mode::kExamination && Record().question_no == q + 1 &&
+                           Record().right_answers == expected_right,
                        QStringLiteral("after question %1: question %2, %3 right, %4 expected")
                            .arg(q)
-                           .arg(State().QuestionNo)
-                           .arg(State().RightAnswers)
+                           .arg(Record().question_no)
+                           .arg(Record().right_answers)
                            .arg(expected_right));
             }
             CheckNow();
@@ -1339,8 +1343,8 @@ private:
                    .arg(expected_right));
         // The title screen: quiet picks may have changed language or sound since.
         const TrainerState& state = State();
-        Expect(state.mode == Mode::kIdle && state.CurFigure == kNoFigure && state.QuestionNo == 0 &&
-                   state.RightAnswers == 0 && ClockTicks(state) == 0,
+        Expect(state.mode == Mode::kIdle && state.current_figure == kNoFigure && Record().question_no == 0 &&
+                   Record().right_answers == 0 && ClockTicks(Record()) == 0,
                QStringLiteral("no title screen after the result box"));
         Expect(!Checked(MenuItem::kPreview) && !Checked(MenuItem::kExamination),
                QStringLiteral("a mode still checked"));
@@ -1449,7 +1453,7 @@ private slots:
         QLabel* panel = window.findChild<QLabel*>(QStringLiteral("SBPanel2"));
         QWidget* picture = window.findChild<QWidget*>(QStringLiteral("Im"));
         QTest::mouseClick(panel, Qt::LeftButton);
-        QTRY_COMPARE(window.GetTrainer().State().CurFigure, 137);
+        QTRY_COMPARE(window.GetTrainer().State().current_figure, 137);
         QTRY_VERIFY(window.GetTrainer().Gate().Depth() == 0);
 
         // The input is queued, then the tick runs: its wait delivers it.
@@ -1473,7 +1477,7 @@ private slots:
         QCoreApplication::processEvents();
         clock.Advance(400);
         QCoreApplication::processEvents();
-        QCOMPARE(window.GetTrainer().State().CurFigure, figure);
+        QCOMPARE(window.GetTrainer().State().current_figure, figure);
     }
 };
 
