@@ -11,7 +11,6 @@
 // LUMORA_STORM_EVENTS=N sets the number of events per seed.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -24,11 +23,8 @@
 
 #include "ManualClock.h"
 #include "TrainerInvariants.h"
-#include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "trainer/Examination.h"
-#include "trainer/IniFile.h"
-#include "trainer/Status.h"
 #include "trainer/WaitGate.h"
 #include "window/MainWindow.h"
 
@@ -40,9 +36,6 @@ constexpr int kDefaultEventsPerSeed = 600;
 constexpr int kRecentEvents = 16;  // how many events a failure report lists
 constexpr int kTicksPerMinute = 240;
 constexpr int kClockTicks = 241 * kTicksPerMinute;  // minutes 0..240, then 0 again
-
-const QString kIniSection = QStringLiteral("setting");
-const QString kAbsent = QStringLiteral("<absent>");
 
 int EventsPerSeed() {
     bool ok = false;
@@ -1055,6 +1048,7 @@ private:
         in_examination_run_ = false;
         Expect(result_boxes_ == results_before + 1,
                QStringLiteral("%1 result boxes").arg(result_boxes_ - results_before));
+        // 25 questions, each right answer 4 % of the whole.
         const QString right_line = QStringLiteral("- %1 (%2 %)").arg(expected_right).arg(expected_right * 4);
         Expect(last_result_.contains(right_line),
                QStringLiteral("result '%1', %2 answered right at the first click")
