@@ -78,15 +78,15 @@ int main(int argc, char* argv[]) {
     // the keyboard's auto-repeat would.
     trainer.MenuClick(MenuItem::kPreview);
     int shown = 0;
-    int last_figure = trainer.State().CurFigure;
+    int last_figure = trainer.State().current_figure;
     QElapsedTimer clock;
     clock.start();
     qint64 last_change = 0;
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (trainer.State().CurFigure != last_figure && trainer.Gate().Depth() == 0) {
-            last_figure = trainer.State().CurFigure;
+        if (trainer.State().current_figure != last_figure && trainer.Gate().Depth() == 0) {
+            last_figure = trainer.State().current_figure;
             ++shown;
             last_change = clock.elapsed();
         }
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     for (int q = 1; q < 25; ++q) {
         QElapsedTimer answer;
         answer.start();
-        trainer.LabelClick(trainer.State().AnswerSlot[trainer.State().QuestionNo]);
+        trainer.LabelClick(trainer.Exam().Record().answer_slots[trainer.Exam().Record().question_no]);
         latencies.push_back(answer.nsecsElapsed() / 1e6);
     }
     std::sort(latencies.begin(), latencies.end());

@@ -1,13 +1,12 @@
 // A day at a classroom PC in seconds: random events (keys, clicks on the
 // picture, the labels and the status bar, menu picks, resizes, timer ticks,
 // answers to the message and input boxes) drive the trainer through its own
-// event calls on a clock of the soak's own, also while the trainer waits. After
-// every event: handlers nested no deeper than the gate allows and none left
-// running, the screen's labels as the state holds them, the check marks as
-// the state has them, the figure, question and clock in range, Preview's and
-// the examination's labels describing their figure; now and then the settings
-// file against the language and the sound. Prints the resident memory after a
-// warm-up and at the end.
+// event calls on a clock of the soak's own, also while the trainer waits, and
+// show on a recording screen (tests/support) that keeps only what it shows now.
+// The trainer's invariants (tests/support/TrainerInvariants.h, shared with the
+// event storms on the real window) are checked in every wait and after every
+// event, the result box whenever it opens, and the settings file now and then.
+// Prints the resident memory after a warm-up and at the end.
 //
 // Usage: bench_soak [--events N] [--seed S] [--table]
 // (defaults: 1000000 events, seed 1; --table prints one row of the README's
@@ -23,9 +22,9 @@
 #include <memory>
 #include <random>
 
-#include "content/Descriptions.h"
+#include "RecordingScreen.h"
+#include "TrainerInvariants.h"
 #include "content/Figures.h"
-#include "trainer/IniFile.h"
 #include "trainer/Menus.h"
 #include "trainer/Random.h"
 #include "trainer/Trainer.h"
@@ -52,46 +51,7 @@ long ResidentKib() {
     return -1;
 }
 
-// A drawing surface that keeps nothing.
-class NullSurface final : public DrawingSurface {
-public:
-    long operations = 0;
-    void SetFillColour(Rgb) override { ++operations; }
-    void SetForeColour(Rgb) override { ++operations; }
-    void SetPenWidth(int) override { ++operations; }
-    void DrawDisc(double, double, double) override { ++operations; }
-    void DrawWedge(double, double, double, double, double, double) override { ++operations; }
-    void DrawLine(double, double, double, double, Rgb) override { ++operations; }
-    void DrawBox(double, double, double, double, std::optional<Rgb>) override { ++operations; }
-    void DrawPicture(Picture, double, double, double, double) override { ++operations; }
-    void SetTextPosition(double, double) override { ++operations; }
-    void SetFont(const QString&, double, bool) override { ++operations; }
-    void PrintText(const QString&) override { ++operations; }
-};
-
 class Soak;
-
-// The screen as the trainer last sent it, in fixed storage.
-class SoakScreen final : public Screen {
-public:
-    std::array<QString, kLabelCount> label_text;
-    std::array<LabelColour, kLabelCount> label_colour{};
-    std::array<QString, 3> panel;
-    std::array<bool, kMenuTable.size()> checked{};
-    QString caption;
-    NullSurface surface;
-
-    void PlaceControls(const ControlLayout&) override {}
-    void SetLabelText(int i, const QString& text) override { label_text.at(i) = text; }
-    void SetLabelColour(int i, LabelColour c) override { label_colour.at(i) = c; }
-    void SetLabelPointer(LabelPointer) override {}
-    void SetPanelText(int p, const QString& text) override { panel.at(p) = text; }
-    void SetCaption(const QString& c) override { caption = c; }
-    void SetMenuCaption(MenuItem, const QString&) override {}
-    void SetMenuChecked(MenuItem item, bool on) override { checked.at(static_cast<std::size_t>(item)) = on; }
-    DrawingSurface& Surface() override { return surface; }
-    void ShowPicture(Picture) override {}
-};
 
 // The waits, tones and dialogs on the soak's clock.
 class SoakInteraction final : public Interaction {
@@ -111,7 +71,12 @@ private:
 
 class Soak {
 public:
-    Soak(std::uint64_t seed, QString settings) : engine_(seed), settings_(std::move(settings)) { Start(); }
+    Soak(std::uint64_t seed, QString settings)
+        : engine_(seed),
+          settings_(std::move(settings)),
+          invariants_([this](const QString& rule) { Broken(rule); }) {
+        Start();
+    }
 
     // One event at the top, between steps; then the rules.
     void TopEvent() {
@@ -133,6 +98,7 @@ public:
         if (trainer_->Gate().Depth() > WaitGate::kMaxNesting) {
             Broken("a handler waits nested deeper than a step and a tick");
         }
+        invariants_.AnyTime(*trainer_, test::ShownOn(*screen_));
         const double end = now_ + seconds;
         while (next_tick_ <= end && !interaction_.quit) {
             now_ = next_tick_;
@@ -170,10 +136,11 @@ public:
         return kOthers[Uniform(0, static_cast<int>(kOthers.size()) - 1)];
     }
 
-    void MessageAnswer(const QString& title) {
+    void MessageAnswer(const QString& text, const QString& title, BoxIcon icon) {
         ++dialogs_;
-        if (title == QStringLiteral(" Lumora")) {
-            ++results_;  // the examination's result box (and the range message has another title)
+        if (test::TrainerInvariants::IsResultBox(text)) {
+            ++results_;
+            invariants_.ResultBox(*trainer_, text, title, icon);
         }
         Pass(kDialogSeconds, /*dialog=*/true);
     }
@@ -199,9 +166,11 @@ private:
 
     void Start() {
         trainer_.reset();
-        screen_ = SoakScreen();  // a new window
+        screen_ = std::make_unique<test::RecordingScreen>();  // a new window
+        screen_->KeepOnlyTheLatest();
         interaction_.quit = false;
-        trainer_ = std::make_unique<Trainer>(screen_, interaction_, random_, settings_);
+        invariants_.ProgramStarted();
+        trainer_ = std::make_unique<Trainer>(*screen_, interaction_, random_, settings_);
         trainer_->Load();
         Resize();
     }
@@ -230,9 +199,9 @@ private:
             trainer_->PictureClick();
         } else if (pick < 56) {
             // Most clicks in an examination go to the right answer.
-            const TrainerState& s = trainer_->State();
-            const bool right = s.mode == Mode::kExamination && Chance(0.6);
-            trainer_->LabelClick(right ? s.AnswerSlot[s.QuestionNo] : Uniform(0, kLabelCount - 1));
+            const ExamRecord& e = trainer_->Exam().Record();
+            const bool right = trainer_->State().mode == Mode::kExamination && Chance(0.6);
+            trainer_->LabelClick(right ? e.answer_slots[e.question_no] : Uniform(0, kLabelCount - 1));
         } else if (pick < 58) {
             trainer_->LabelMouseMove();
         } else if (pick < 62) {
@@ -243,6 +212,7 @@ private:
             if (item == MenuItem::kExit && !Chance(0.01)) {
                 item = MenuItem::kPreview;
             }
+            invariants_.LanguagePicked(item);
             trainer_->MenuClick(item);
         } else if (pick < 80) {
             Resize();
@@ -253,94 +223,32 @@ private:
         }
     }
 
-    [[noreturn]] void Broken(const char* rule) const {
+    [[noreturn]] void Broken(const QString& rule) const {
         const TrainerState& s = trainer_->State();
+        const ExamRecord& e = trainer_->Exam().Record();
         std::fprintf(
             stderr,
             "FAIL after %ld events (seed as given): %s\n  mode %d, figure %d, question %d, right %d, "
             "label 0 '%s'\n",
-            top_events_, rule, static_cast<int>(s.mode), s.CurFigure, s.QuestionNo, s.RightAnswers,
-            qPrintable(screen_.label_text[0]));
+            top_events_, qPrintable(rule), static_cast<int>(s.mode), s.current_figure, e.question_no,
+            e.right_answers, qPrintable(screen_->label_text[0]));
         std::exit(1);
     }
 
-    // The trainer's rules, between steps.
+    // The trainer's rules, between steps; now and then the settings file.
     void Check() {
-        const TrainerState& s = trainer_->State();
         most_depth_ = std::max(most_depth_, trainer_->Gate().MaxDepth());
-        if (trainer_->Gate().MaxDepth() > WaitGate::kMaxNesting) {
-            Broken("handlers nested deeper than a step and a tick");
-        }
-        // The screen shows what the state holds.
-        for (int i = 0; i < kLabelCount; ++i) {
-            if (screen_.label_text[i] != s.labels[i].text || screen_.label_colour[i] != s.labels[i].colour) {
-                Broken("a label differs from the state");
-            }
-        }
-        if (trainer_->Gate().Depth() != 0 || trainer_->Gate().Waiting()) {
-            Broken("a step still runs between events");
-        }
-        if (s.CurFigure < kNoFigure || s.CurFigure > kLastFigure) {
-            Broken("figure out of range");
-        }
-        for (const MenuRow& row : kMenuTable) {
-            if (screen_.checked[static_cast<std::size_t>(row.item)] != MenuChecked(row.item, s)) {
-                Broken("a check mark differs from the state");
-            }
-        }
-        if (s.ExamSec < 0 || s.ExamSec > 59 || s.ExamMin < 0) {
-            Broken("examination clock out of range");
-        }
-        if (s.mode == Mode::kPreview) {
-            if (!IsFigure(s.CurFigure) || screen_.label_text[0] != DescribeFigure(s.CurFigure, s.language)) {
-                Broken("Preview shows another description than its figure's");
-            }
-            for (int i = 1; i < kLabelCount; ++i) {
-                if (!screen_.label_text[i].isEmpty()) {
-                    Broken("Preview fills a label other than the first");
-                }
-            }
-        }
-        if (s.mode == Mode::kExamination) {
-            if (s.QuestionNo < 1 || s.QuestionNo > kQuestionCount || s.RightAnswers > s.QuestionNo) {
-                Broken("question number or score out of range");
-            }
-            if (s.CurFigure != s.QuestionFigure[s.QuestionNo] ||
-                IsDayFigure(s.CurFigure) != (s.QuestionNo > kNightQuestionCount)) {
-                Broken("the question shows a figure of the wrong class");
-            }
-            // The answers stay in the language they were asked in; a switch
-            // applies from the next question.
-            const int right = s.AnswerSlot[s.QuestionNo];
-            if (screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kEnglish) &&
-                screen_.label_text[right] != DescribeFigure(s.CurFigure, Language::kRussian)) {
-                Broken("the right answer's label does not describe the figure");
-            }
-            for (int i = 0; i < kLabelCount; ++i) {
-                if (screen_.label_colour[i] == LabelColour::kBlue && i != right) {
-                    Broken("a wrong answer marked as the right one");
-                }
-                if (screen_.label_text[i].isEmpty()) {
-                    Broken("an examination label is empty");
-                }
-            }
-        }
+        invariants_.BetweenSteps(*trainer_, test::ShownOn(*screen_));
         if (top_events_ % 4096 == 0) {
-            const bool russian =
-                ini::ReadIni(settings_, QStringLiteral("setting"), QStringLiteral("language"),
-                             QStringLiteral("0")) == QStringLiteral("1");
-            const bool quiet = ini::ReadIni(settings_, QStringLiteral("setting"), QStringLiteral("soun"),
-                                            QStringLiteral("1")) == QStringLiteral("0");
-            if (russian != (s.language == Language::kRussian) || quiet != !s.sound_on) {
-                Broken("the settings file differs from the language or the sound");
-            }
+            invariants_.SettingsFile(settings_, trainer_->State());
         }
     }
 
     std::mt19937_64 engine_;
     SeededRandom random_{2026};
     QString settings_;
-    SoakScreen screen_;
+    test::TrainerInvariants invariants_;
+    std::unique_ptr<test::RecordingScreen> screen_;
     SoakInteraction interaction_{*this};
     std::unique_ptr<Trainer> trainer_;
     double now_ = 0;
@@ -361,8 +269,8 @@ void SoakInteraction::Delay(double seconds) {
 void SoakInteraction::Beep() {
     soak_.Pass(0.04, /*dialog=*/false);
 }
-void SoakInteraction::MessageBox(const QString&, const QString& title, BoxIcon) {
-    soak_.MessageAnswer(title);
+void SoakInteraction::MessageBox(const QString& text, const QString& title, BoxIcon icon) {
+    soak_.MessageAnswer(text, title, icon);
 }
 QString SoakInteraction::InputBox(const QString&, const QString&) {
     return soak_.InputAnswer();

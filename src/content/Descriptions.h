@@ -11,9 +11,10 @@ namespace lumora {
 // an empty text for any other number (0 is the title screen).
 QString FigureText(int figure, Language language);
 
-// DescribeFigure: what the window's sFigureText becomes for `cur_figure`.
-inline QString DescribeFigure(int cur_figure, Language language) {
-    return FigureText(cur_figure, language);
+// The description that a label shows for `figure`, the figure on screen or a
+// candidate answer: empty for the title screen.
+inline QString DescribeFigure(int figure, Language language) {
+    return FigureText(figure, language);
 }
 
 }  // namespace lumora

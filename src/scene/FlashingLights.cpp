@@ -23,11 +23,10 @@ void DrawLamp(DrawingSurface& surface, Rgb colour, double y) {
 
 }  // namespace
 
-void DrawFlashingLights(int cur_figure, bool& blink_phase, SceneView& view) {
-    blink_phase = !blink_phase;
+void DrawFlashingLights(int figure, bool phase, SceneView& view) {
     DrawingSurface& surface = view.Surface();
-    if (kPurseSeinerFigures.Contains(cur_figure)) {
-        if (!blink_phase) {
+    if (kPurseSeinerFigures.Contains(figure)) {
+        if (!phase) {
             DrawLamp(surface, colour::kYellow, kUpperSeinerLampY);
             DrawLamp(surface, colour::kDarkGrey, kLowerSeinerLampY);
         } else {
@@ -36,12 +35,17 @@ void DrawFlashingLights(int cur_figure, bool& blink_phase, SceneView& view) {
         }
         view.Delay(kSeinerWaitSeconds);
     }
-    if (kAirCushionFigures.Contains(cur_figure)) {
-        DrawLamp(surface, blink_phase ? colour::kDarkGrey : colour::kYellow, kSingleLampY);
+    if (kAirCushionFigures.Contains(figure)) {
+        DrawLamp(surface, phase ? colour::kDarkGrey : colour::kYellow, kSingleLampY);
     }
-    if (kWingInGroundFigures.Contains(cur_figure)) {
-        DrawLamp(surface, blink_phase ? colour::kDarkGrey : colour::kRed, kSingleLampY);
+    if (kWingInGroundFigures.Contains(figure)) {
+        DrawLamp(surface, phase ? colour::kDarkGrey : colour::kRed, kSingleLampY);
     }
+}
+
+void FlashingLamps::Tick(int figure) {
+    phase_ = !phase_;
+    DrawFlashingLights(figure, phase_, view_);
 }
 
 }  // namespace lumora

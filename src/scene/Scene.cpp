@@ -20,14 +20,16 @@ void Scene::ShowDay() {
     view_.Delay(kRepaintWait);
 }
 
-void Scene::DrawFigure(const int& cur_figure) {
-    if (cur_figure < kFirstDayFigure) {
+void Scene::ShowBackgroundOf(int figure) {
+    if (figure < kFirstDayFigure) {
         ShowNight();
     } else {
         ShowDay();
     }
+}
+
+void Scene::DrawShapesOf(int figure) {
     DrawingSurface& surface = view_.Surface();
-    const int figure = cur_figure;  // the value after the wait decides
     if (figure > kLastNightFigure) {
         surface.SetFillColour(colour::kBlack);
         surface.SetForeColour(colour::kBlack);
@@ -41,6 +43,11 @@ void Scene::DrawFigure(const int& cur_figure) {
     } else if (IsDayFigure(figure)) {
         DrawDayShapes(figure, surface);
     }
+}
+
+void Scene::DrawFigure(int figure) {
+    ShowBackgroundOf(figure);
+    DrawShapesOf(figure);
 }
 
 void Scene::DrawTitle(int cur_figure, Language language) {

@@ -13,9 +13,13 @@ public:
     // Show and repaint a background, then wait 0.1 s so the repaint is seen.
     void ShowNight();
     void ShowDay();
-    // Background, pen and shapes of `cur_figure`. The pen and shapes follow the
-    // value the figure has after the background's wait, hence the reference.
-    void DrawFigure(const int& cur_figure);
+    // The background of `figure`'s class, with its wait: night below the first
+    // day figure (0 and numbers that name no figure included), day from there on.
+    void ShowBackgroundOf(int figure);
+    // The pen of `figure`'s class and its shapes, over the background shown.
+    void DrawShapesOf(int figure);
+    // Both in turn: `figure` drawn from scratch.
+    void DrawFigure(int figure);
     // The title screen when `cur_figure` is 0; always ends with a black fore colour.
     void DrawTitle(int cur_figure, Language language);
 

@@ -1,5 +1,5 @@
-// The examination clock: counts the timer's ticks, four to the second, while
-// an examination runs, and shows the elapsed time in the first status panel.
+// The examination clock: counts the timer's ticks, four to the second, into
+// seconds and minutes.
 #include "trainer/ExamClock.h"
 
 namespace lumora {
@@ -10,24 +10,20 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kLastMinute = 240;  // after it the minutes start again at 0
 }  // namespace
 
-void ExamClockTick(TrainerState& state, Screen& screen) {
-    if (state.mode != Mode::kExamination) {
-        return;
+ExamTime NextTick(ExamTime time) {
+    time.ticks += 1;
+    if (time.ticks == kTicksPerSecond) {
+        time.seconds += 1;
+        time.ticks = 0;
     }
-    state.ExamTick += 1;
-    if (state.ExamTick == kTicksPerSecond) {
-        state.ExamSec += 1;
-        state.ExamTick = 0;
-    }
-    if (state.ExamSec >= kSecondsPerMinute) {
-        state.ExamSec = 0;
-        state.ExamMin += 1;
-        if (state.ExamMin > kLastMinute) {
-            state.ExamMin = 0;
+    if (time.seconds >= kSecondsPerMinute) {
+        time.seconds = 0;
+        time.minutes += 1;
+        if (time.minutes > kLastMinute) {
+            time.minutes = 0;
         }
     }
-    // Written on every tick, also when the text has not changed.
-    screen.SetPanelText(1, ClockText(state.ExamMin, state.ExamSec));
+    return time;
 }
 
 QString ClockText(int minutes, int seconds) {

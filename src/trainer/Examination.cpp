@@ -18,24 +18,23 @@ constexpr double kResultPause = 0.3;
 void Examination::Start() {
     Signal(state_, interaction_);
     SetMode(state_, screen_, Mode::kExamination);
-    state_.ExamMin = 0;
-    state_.ExamSec = 0;
-    state_.ExamTick = 0;
-    state_.RightAnswers = 0;
+    record_.time = {};
+    record_.right_answers = 0;
     ResetLabels(state_, screen_, /*clear_all=*/true);
-    state_.QuestionNo = 1;
+    record_.question_no = 1;
     MakeQuestions();
     AskQuestion();
 }
 
 void Examination::AskQuestion() {
-    const int q = state_.QuestionNo;
-    state_.CurFigure = state_.QuestionFigure[q];
-    scene_.DrawFigure(state_.CurFigure);
-    state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
-    SetLabelText(state_, screen_, state_.AnswerSlot[q], state_.sFigureText);
+    phase_ = ExamPhase::kAsking;
+    const int q = record_.question_no;
+    state_.current_figure = record_.question_figures[q];
+    DrawCurrentFigure(state_, scene_);
+    SetLabelText(state_, screen_, record_.answer_slots[q],
+                 DescribeFigure(state_.current_figure, state_.language));
     FillAnswers();
-    ShowStatus(state_, screen_);
+    ShowStatus();
 }
 
 void Examination::MakeQuestions() {
@@ -46,71 +45,68 @@ void Examination::MakeQuestions() {
             const int candidate = DrawFigureOfClass(random_, i);
             bool taken = false;
             for (int j = 1; j <= kQuestionCount; ++j) {
-                if (state_.QuestionFigure[j] == candidate) {
+                if (record_.question_figures[j] == candidate) {
                     taken = true;
                     break;
                 }
             }
             if (!taken) {
-                state_.QuestionFigure[i] = candidate;
+                record_.question_figures[i] = candidate;
                 break;
             }
         }
     }
     for (int i = 1; i <= kQuestionCount; ++i) {
-        state_.AnswerSlot[i] = random_.Draw(kLabelCount, 0);
+        record_.answer_slots[i] = random_.Draw(kLabelCount, 0);
     }
 }
 
 void Examination::FillAnswers() {
-    state_.SavedFigure = state_.CurFigure;
     for (int k = 0; k < kLabelCount; ++k) {
         if (!state_.labels[k].text.isEmpty()) {
             continue;
         }
         for (;;) {
-            const int candidate = DrawFigureOfClass(random_, state_.QuestionNo);
-            if (candidate == state_.SavedFigure) {
+            const int candidate = DrawFigureOfClass(random_, record_.question_no);
+            if (candidate == state_.current_figure) {
                 continue;
             }
-            state_.CurFigure = candidate;
-            state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
+            const QString text = DescribeFigure(candidate, state_.language);
             // A text already on a label is drawn again. Every figure has a text
             // of its own, so only a missing description could be empty; it is
             // taken as it is rather than searched for without end.
             bool shown = false;
-            if (!state_.sFigureText.isEmpty()) {
+            if (!text.isEmpty()) {
                 for (int j = 0; j < kLabelCount; ++j) {
-                    if (state_.labels[j].text == state_.sFigureText) {
+                    if (state_.labels[j].text == text) {
                         shown = true;
                         break;
                     }
                 }
             }
             if (!shown) {
-                SetLabelText(state_, screen_, k, state_.sFigureText);
+                SetLabelText(state_, screen_, k, text);
                 break;
             }
         }
     }
-    state_.CurFigure = state_.SavedFigure;
 }
 
 void Examination::Answer(int label) {
-    if (state_.mode != Mode::kExamination) {
+    if (Phase() == ExamPhase::kIdle) {
         return;  // outside an examination the labels answer nothing
     }
-    const int question_no = state_.QuestionNo;
-    const int question_figure = state_.QuestionFigure[question_no];
-    const int right_label = state_.AnswerSlot[question_no];
+    const int right_label = record_.answer_slots[record_.question_no];
     if (label == right_label) {
         Signal(state_, interaction_);
+        // A question counts when it is answered right at the first click:
+        // after a wrong one its right answer is marked blue.
         if (state_.labels[label].colour != LabelColour::kBlue) {
-            state_.RightAnswers += 1;
+            record_.right_answers += 1;
         }
         ResetLabels(state_, screen_, /*clear_all=*/true);
-        state_.QuestionNo += 1;
-        if (state_.QuestionNo <= kQuestionCount) {
+        record_.question_no += 1;
+        if (record_.question_no <= kQuestionCount) {
             AskQuestion();
         } else {
             FinishExam();
@@ -120,22 +116,17 @@ void Examination::Answer(int label) {
 
     // The waits between the tones handle window events. If the examination
     // was left (the program quitting, or a deferred step that changed the
-    // mode) or moved on to another question meanwhile, the marks would fall
-    // on a screen that no longer shows this question, so the step stops.
-    // A restarted examination never asks its first question about the figure
-    // the previous one asked first, so the figure tells the two apart.
-    const auto same_question = [&] {
-        return state_.mode == Mode::kExamination && state_.QuestionNo == question_no &&
-               state_.QuestionFigure[question_no] == question_figure;
-    };
+    // mode), restarted or moved on to another question meanwhile, the marks
+    // would fall on a screen that no longer shows this question: the step stops.
+    phase_ = ExamPhase::kAnsweredWrong;
     Signal(state_, interaction_);
     interaction_.Delay(kWrongAnswerPause);
-    if (!same_question()) {
+    if (Phase() != ExamPhase::kAnsweredWrong) {
         return;
     }
     Signal(state_, interaction_);
     interaction_.Delay(kWrongAnswerPause);
-    if (!same_question()) {
+    if (Phase() != ExamPhase::kAnsweredWrong) {
         return;
     }
     Signal(state_, interaction_);
@@ -144,37 +135,51 @@ void Examination::Answer(int label) {
 }
 
 void Examination::FinishExam() {
-    state_.QuestionNo = kQuestionCount;
-    ShowStatus(state_, screen_);
+    phase_ = ExamPhase::kFinishing;
+    record_.question_no = kQuestionCount;
+    ShowStatus();
     interaction_.Delay(kResultPause);
     // The time quoted is the time counted up to now, the wait included.
-    const QString text = ResultText(state_.RightAnswers, state_.ExamMin, state_.ExamSec, state_.language);
+    const QString text =
+        ResultText(record_.right_answers, record_.time.minutes, record_.time.seconds, state_.language);
     interaction_.MessageBox(text, QStringLiteral(" Lumora"), BoxIcon::kNone);
 
     // The examination has ended and its result is shown in any case. If the
     // wait or the box let another step take the window over (Preview, or a
     // new examination), the screen is that step's now and stays as it is.
-    if (state_.mode != Mode::kExamination || state_.QuestionNo != kQuestionCount) {
+    if (Phase() != ExamPhase::kFinishing) {
         return;
     }
-    state_.CurFigure = kNoFigure;
-    state_.SavedFigure = 0;
-    state_.QuestionNo = 0;
-    state_.sFigureText.clear();
+    state_.current_figure = kNoFigure;
+    record_.question_no = 0;
     scene_.ShowDay();
-    state_.RightAnswers = 0;
-    state_.ExamMin = 0;
-    state_.ExamSec = 0;
-    state_.ExamTick = 0;
+    record_.right_answers = 0;
+    record_.time = {};
+    phase_ = ExamPhase::kIdle;
     SetMode(state_, screen_, Mode::kIdle);
     ResetLabels(state_, screen_, /*clear_all=*/true);
-    scene_.DrawTitle(state_.CurFigure, state_.language);
-    ShowStatus(state_, screen_);
+    scene_.DrawTitle(state_.current_figure, state_.language);
+    ShowStatus();
+}
+
+void Examination::Tick() {
+    // The clock counts while the window is in the examination mode, when
+    // panel 1 is the clock's.
+    if (state_.mode != Mode::kExamination) {
+        return;
+    }
+    record_.time = NextTick(record_.time);
+    // Written on every tick, also when the text has not changed.
+    screen_.SetPanelText(1, ClockText(record_.time.minutes, record_.time.seconds));
+}
+
+void Examination::ShowStatus() {
+    lumora::ShowStatus(state_, record_.question_no, record_.right_answers, screen_);
 }
 
 QString ResultText(int right_answers, int minutes, int seconds, Language language) {
     const QString r = QString::number(right_answers);
-    const QString p = QString::number(right_answers * 4);
+    const QString p = QString::number(right_answers * kPercentPerRightAnswer);
     const QString m = QString::number(minutes);
     const QString s = QString::number(seconds);
     const QString line_break = QStringLiteral("\r\n");

@@ -5,11 +5,11 @@ namespace lumora {
 
 std::optional<int> LabelFontPoints(int w, int h) {
     std::optional<int> points;
-    if (w < 13000 || h < 9000) {
-        points = 10;
+    if (w < kLabelFontWidthTwips || h < kLabelFontHeightTwips) {
+        points = kSmallLabelFontPoints;
     }
-    if (w > 13000 || h > 9000) {
-        points = 12;
+    if (w > kLabelFontWidthTwips || h > kLabelFontHeightTwips) {
+        points = kLargeLabelFontPoints;
     }
     return points;
 }

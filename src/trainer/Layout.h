@@ -14,9 +14,18 @@ inline constexpr int kStatusPanel1Twips = 1300;
 inline constexpr int kStatusPanel2Twips = 10005;
 inline constexpr double kInitialLabelFontPoints = 15.75;
 
-// The label font size for an outer window size in twips: 12 when the window is
-// wider than 13000 or taller than 9000, otherwise 10 when it is narrower than
-// 13000 or lower than 9000; at exactly 13000 x 9000 it stays as it was.
+// The outer window size at which the labels change their font: a larger
+// window gets the larger font, a smaller one the smaller; at exactly this
+// size the font stays as it was. In twips, a little above the opening size.
+inline constexpr int kLabelFontWidthTwips = 13000;
+inline constexpr int kLabelFontHeightTwips = 9000;
+inline constexpr int kSmallLabelFontPoints = 10;
+inline constexpr int kLargeLabelFontPoints = 12;
+
+// The label font size for an outer window size in twips: the large font when
+// the window is wider or taller than kLabelFontWidthTwips x
+// kLabelFontHeightTwips, otherwise the small one when it is narrower or lower;
+// none (unchanged) at exactly that size.
 std::optional<int> LabelFontPoints(int outer_width_twips, int outer_height_twips);
 
 // Pictures in the upper half, five labels below them, status bar 4 units high.

@@ -28,8 +28,7 @@ QString RangeMessage(Language language) {
 
 void Preview::Start() {
     SetMode(state_, screen_, Mode::kPreview);
-    state_.CurFigure = kNoFigure;
-    state_.sFigureText.clear();
+    state_.current_figure = kNoFigure;
     ResetLabels(state_, screen_, /*clear_all=*/true);
     NextFigure();
 }
@@ -37,40 +36,38 @@ void Preview::Start() {
 void Preview::NextFigure() {
     Signal(state_, interaction_);
     if (state_.mode == Mode::kExamination) {
-        state_.CurFigure = kNoFigure;  // leaving an examination always shows figure 1
+        state_.current_figure = kNoFigure;  // leaving an examination always shows figure 1
     }
     ResetLabels(state_, screen_, /*clear_all=*/false);
     SetMode(state_, screen_, Mode::kPreview);
-    state_.CurFigure += 1;
-    if (state_.CurFigure > kLastFigure) {
-        state_.CurFigure = kFirstFigure;
+    state_.current_figure += 1;
+    if (state_.current_figure > kLastFigure) {
+        state_.current_figure = kFirstFigure;
     }
     ShowCurrentFigure();
 }
 
 void Preview::PreviousFigure() {
-    state_.CurFigure -= 2;
-    if (state_.CurFigure < 0) {
-        state_.CurFigure = kLastFigure - 1;  // the next-figure step adds one back
+    state_.current_figure -= 2;
+    if (state_.current_figure < 0) {
+        state_.current_figure = kLastFigure - 1;  // the next-figure step adds one back
     }
     NextFigure();
 }
 
 void Preview::Jump() {
-    state_.SavedFigure = state_.CurFigure;
+    // Cancelled or refused, the jump leaves the figure as it is.
     const QString text = interaction_.InputBox(JumpPrompt(state_.language), kJumpTitle);
     if (text.isEmpty()) {
-        state_.CurFigure = state_.SavedFigure;
         return;
     }
     const std::optional<int> figure = ParseFigureNumber(text);
     if (!figure) {
         interaction_.MessageBox(RangeMessage(state_.language), kJumpTitle, BoxIcon::kNone);
-        state_.CurFigure = state_.SavedFigure;
         return;
     }
     // The jump sounds no signal.
-    state_.CurFigure = *figure;
+    state_.current_figure = *figure;
     SetMode(state_, screen_, Mode::kPreview);
     ResetLabels(state_, screen_, /*clear_all=*/false);
     ShowCurrentFigure();
@@ -83,10 +80,10 @@ void Preview::PointerOverLabels() {
 }
 
 void Preview::ShowCurrentFigure() {
-    scene_.DrawFigure(state_.CurFigure);
-    state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
-    SetLabelText(state_, screen_, 0, state_.sFigureText);
-    ShowStatus(state_, screen_);
+    DrawCurrentFigure(state_, scene_);
+    SetLabelText(state_, screen_, 0, DescribeFigure(state_.current_figure, state_.language));
+    // Preview shows no examination counts.
+    ShowStatus(state_, /*question_no=*/0, /*right_answers=*/0, screen_);
 }
 
 }  // namespace lumora

@@ -34,17 +34,22 @@ QString ModePanelText(Mode mode, Language language, int question, int right_answ
     return {};
 }
 
-void ShowStatus(const TrainerState& state, Screen& screen) {
-    const QString mode_text = ModePanelText(state.mode, state.language, state.QuestionNo, state.RightAnswers);
+void ShowStatus(const TrainerState& state, int question_no, int right_answers, Screen& screen) {
+    const QString mode_text = ModePanelText(state.mode, state.language, question_no, right_answers);
     if (state.mode == Mode::kExamination) {
         // Panel 1 belongs to the examination clock.
-        if (state.CurFigure > 0) {
+        if (state.current_figure > 0) {
             screen.SetPanelText(2, mode_text);
         }
         return;
     }
-    screen.SetPanelText(1, FigurePanelText(state.CurFigure, state.language));
+    screen.SetPanelText(1, FigurePanelText(state.current_figure, state.language));
     screen.SetPanelText(2, mode_text);
+}
+
+void DrawCurrentFigure(const TrainerState& state, Scene& scene) {
+    scene.ShowBackgroundOf(state.current_figure);
+    scene.DrawShapesOf(state.current_figure);
 }
 
 void Signal(const TrainerState& state, Interaction& interaction) {

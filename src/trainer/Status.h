@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "scene/Scene.h"
 #include "trainer/Interaction.h"
 #include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
@@ -15,9 +16,15 @@ QString FigurePanelText(int figure, Language language);
 // Panel 2 in `mode`; in an examination with the question and the count.
 QString ModePanelText(Mode mode, Language language, int question, int right_answers);
 
-// Rewrites the two status panels from the mode, the language, CurFigure,
-// QuestionNo and RightAnswers. In an examination panel 1 belongs to the clock.
-void ShowStatus(const TrainerState& state, Screen& screen);
+// Rewrites the two status panels from the mode, the language and the current
+// figure; in an examination panel 2 also shows the question number and the
+// right answers so far, and panel 1 belongs to the clock.
+void ShowStatus(const TrainerState& state, int question_no, int right_answers, Screen& screen);
+
+// The current figure drawn from scratch: its background, whose wait handles
+// window events, then the pen and the shapes of the figure that is current
+// once the wait is over.
+void DrawCurrentFigure(const TrainerState& state, Scene& scene);
 
 // One tone when sound is on; nothing otherwise.
 void Signal(const TrainerState& state, Interaction& interaction);

@@ -3,9 +3,7 @@
 
 #include "content/Descriptions.h"
 #include "content/Figures.h"
-#include "scene/FlashingLights.h"
 #include "trainer/Captions.h"
-#include "trainer/ExamClock.h"
 #include "trainer/InfoBoxes.h"
 #include "trainer/IniFile.h"
 #include "trainer/Layout.h"
@@ -26,9 +24,8 @@ Trainer::Trainer(Screen& screen, Interaction& interaction, Random& random, QStri
       scene_view_(screen, gate_),
       scene_(scene_view_),
       preview_(state_, screen, gate_, scene_),
-      examination_(state_, screen, gate_, scene_, random) {
-    state_.sINIFile = std::move(settings_file);
-}
+      examination_(state_, screen, gate_, scene_, random),
+      settings_file_(std::move(settings_file)) {}
 
 void Trainer::Load() {
     gate_.Step([this] { Start(); });
@@ -42,11 +39,11 @@ void Trainer::Start() {
     SetMode(state_, screen_, Mode::kIdle);
 
     const std::optional<int> language =
-        SettingNumber(ini::ReadIni(state_.sINIFile, kSection, kLanguageKey, QStringLiteral("0")));
+        SettingNumber(ini::ReadIni(settings_file_, kSection, kLanguageKey, QStringLiteral("0")));
     const std::optional<int> sound =
-        SettingNumber(ini::ReadIni(state_.sINIFile, kSection, kSoundKey, QStringLiteral("1")));
-    state_.CurFigure = kNoFigure;
-    ShowStatus(state_, screen_);
+        SettingNumber(ini::ReadIni(settings_file_, kSection, kSoundKey, QStringLiteral("1")));
+    state_.current_figure = kNoFigure;
+    ShowStatus();
     if (language == 1) {
         PickLanguage(Language::kRussian);
     }
@@ -61,13 +58,12 @@ void Trainer::Resize(int outer_width_twips, int outer_height_twips) {
 }
 
 void Trainer::Redraw() {
-    scene_.DrawTitle(state_.CurFigure, state_.language);
+    scene_.DrawTitle(state_.current_figure, state_.language);
     if (state_.mode == Mode::kPreview) {
-        scene_.DrawFigure(state_.CurFigure);
-        state_.sFigureText = DescribeFigure(state_.CurFigure, state_.language);
-        SetLabelText(state_, screen_, 0, state_.sFigureText);
+        DrawCurrentFigure(state_, scene_);
+        SetLabelText(state_, screen_, 0, DescribeFigure(state_.current_figure, state_.language));
     } else if (state_.mode == Mode::kExamination) {
-        scene_.DrawFigure(state_.CurFigure);
+        DrawCurrentFigure(state_, scene_);
     }
 }
 
@@ -147,29 +143,33 @@ void Trainer::RunMenu(MenuItem item) {
 void Trainer::Tick() {
     // A tick that falls due during a purse seiner's wait is dropped by the gate.
     gate_.Tick([this] {
-        DrawFlashingLights(state_.CurFigure, state_.BlinkPhase, scene_view_);
-        ExamClockTick(state_, screen_);
+        lamps_.Tick(state_.current_figure);
+        examination_.Tick();
     });
 }
 
 void Trainer::PickLanguage(Language language) {
     const bool russian = language == Language::kRussian;
-    ini::WriteIni(state_.sINIFile, kSection, kLanguageKey,
+    ini::WriteIni(settings_file_, kSection, kLanguageKey,
                   russian ? QStringLiteral("1") : QStringLiteral("0"));
     state_.language = language;
     ShowMenuChecks(state_, screen_);
     screen_.SetCaption(LanguageCaption());
     ShowMenuCaptions(language, screen_);
-    state_.sFigureText = DescribeFigure(state_.CurFigure, language);
     if (state_.mode == Mode::kPreview) {
-        SetLabelText(state_, screen_, 0, state_.sFigureText);
+        SetLabelText(state_, screen_, 0, DescribeFigure(state_.current_figure, language));
     }
-    ShowStatus(state_, screen_);
-    scene_.DrawTitle(state_.CurFigure, language);
+    ShowStatus();
+    scene_.DrawTitle(state_.current_figure, language);
+}
+
+void Trainer::ShowStatus() {
+    const ExamRecord& record = examination_.Record();
+    lumora::ShowStatus(state_, record.question_no, record.right_answers, screen_);
 }
 
 void Trainer::PickSound(bool on) {
-    ini::WriteIni(state_.sINIFile, kSection, kSoundKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    ini::WriteIni(settings_file_, kSection, kSoundKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     state_.sound_on = on;
     ShowMenuChecks(state_, screen_);
 }

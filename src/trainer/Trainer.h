@@ -5,6 +5,7 @@
 // rules for events that arrive while a step waits.
 #pragma once
 
+#include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
@@ -37,8 +38,12 @@ public:
     void Tick();
 
     const TrainerState& State() const { return state_; }
+    // The examination: its phase and its record.
+    const Examination& Exam() const { return examination_; }
     // The gate every event and every wait passes through.
     const WaitGate& Gate() const { return gate_; }
+    // The flashing lamps of the figure on screen, which every tick blinks.
+    const FlashingLamps& Lamps() const { return lamps_; }
 
 private:
     void Start();
@@ -46,14 +51,17 @@ private:
     void Redraw();
     void PickLanguage(Language language);
     void PickSound(bool on);
+    void ShowStatus();
 
     Screen& screen_;
     WaitGate gate_;  // the steps' Interaction: every wait counted
     SceneOnScreen scene_view_;
     TrainerState state_;
     Scene scene_;
+    FlashingLamps lamps_{scene_view_};
     Preview preview_;
     Examination examination_;
+    const QString settings_file_;  // the full path of the settings file
 };
 
 }  // namespace lumora

@@ -1,4 +1,4 @@
-// The run-time state of the main window, owned for the life of the program.
+// The trainer's shared state: the figure and the labels on screen, and the settings.
 #pragma once
 
 #include <QString>
@@ -25,19 +25,11 @@ struct LabelState {
     bool operator==(const LabelState&) const = default;
 };
 
+// What the window shows and the three settings, shared by the trainer's steps.
+// The examination keeps its own record and phase (Examination.h), the
+// flashing lamps their phase (scene/FlashingLights.h).
 struct TrainerState {
-    QString sINIFile;                                      // full path of the settings file
-    int CurFigure = 0;                                     // 0 = title screen, 1..166 a figure
-    QString sFigureText;                                   // description of CurFigure, or empty
-    std::array<int, kQuestionCount + 1> QuestionFigure{};  // positions 1..25
-    std::array<int, kQuestionCount + 1> AnswerSlot{};      // positions 1..25, values 0..4
-    int QuestionNo = 0;
-    int RightAnswers = 0;
-    int ExamMin = 0;
-    int ExamSec = 0;
-    int ExamTick = 0;
-    int SavedFigure = 0;
-    bool BlinkPhase = false;
+    int current_figure = kNoFigure;              // 0 = title screen, 1..166 a figure
     std::array<LabelState, kLabelCount> labels;  // what T(0)..T(4) show
 
     // The three settings that the menu check marks show: the mode (mnuView,

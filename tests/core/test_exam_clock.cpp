@@ -5,6 +5,7 @@
 
 #include "StepRig.h"
 #include "trainer/ExamClock.h"
+#include "trainer/Examination.h"
 
 using namespace lumora;
 
@@ -75,20 +76,21 @@ private slots:
 
         Rig rig;
         rig.state.mode = Mode::kExamination;
-        rig.state.ExamMin = min;
-        rig.state.ExamSec = sec;
-        rig.state.ExamTick = tick;
+        ExamRecord record;
+        record.time = {min, sec, tick};
+        rig.exam.Restore(record);
         for (int i = 0; i < ticks; ++i) {
             rig.view.panel[1] = QStringLiteral("stale");
             rig.Tick();
             QVERIFY(rig.view.panel[1] != QStringLiteral("stale"));
-            QVERIFY(rig.state.ExamTick >= 0 && rig.state.ExamTick <= 3);
-            QVERIFY(rig.state.ExamSec >= 0 && rig.state.ExamSec <= 59);
-            QVERIFY(rig.state.ExamMin >= 0 && rig.state.ExamMin <= 240);
+            const ExamTime& time = rig.Record().time;
+            QVERIFY(time.ticks >= 0 && time.ticks <= 3);
+            QVERIFY(time.seconds >= 0 && time.seconds <= 59);
+            QVERIFY(time.minutes >= 0 && time.minutes <= 240);
         }
-        QCOMPARE(rig.state.ExamMin, expected_min);
-        QCOMPARE(rig.state.ExamSec, expected_sec);
-        QCOMPARE(rig.state.ExamTick, expected_tick);
+        QCOMPARE(rig.Record().time.minutes, expected_min);
+        QCOMPARE(rig.Record().time.seconds, expected_sec);
+        QCOMPARE(rig.Record().time.ticks, expected_tick);
         QCOMPARE(rig.view.panel[1], ClockText(expected_min, expected_sec));
     }
 
@@ -102,14 +104,14 @@ private slots:
         QFETCH(Mode, mode);
         Rig rig;
         rig.state.mode = mode;
-        rig.state.ExamMin = 2;
-        rig.state.ExamSec = 3;
-        rig.state.ExamTick = 1;
+        ExamRecord record;
+        record.time = {2, 3, 1};
+        rig.exam.Restore(record);
         rig.view.panel[1] = QStringLiteral("Fig. N 5");
         rig.Tick(10);
-        QCOMPARE(rig.state.ExamMin, 2);
-        QCOMPARE(rig.state.ExamSec, 3);
-        QCOMPARE(rig.state.ExamTick, 1);
+        QCOMPARE(rig.Record().time.minutes, 2);
+        QCOMPARE(rig.Record().time.seconds, 3);
+        QCOMPARE(rig.Record().time.ticks, 1);
         QCOMPARE(rig.view.panel[1], QStringLiteral("Fig. N 5"));
     }
 
@@ -119,8 +121,8 @@ private slots:
         rig.Tick(10);
         rig.preview.NextFigure();
         rig.Tick(10);
-        QCOMPARE(rig.state.ExamSec, 2);
-        QCOMPARE(rig.state.ExamTick, 2);
+        QCOMPARE(rig.Record().time.seconds, 2);
+        QCOMPARE(rig.Record().time.ticks, 2);
         QCOMPARE(rig.view.panel[1], QStringLiteral("Fig. N 1"));
     }
 
@@ -178,14 +180,14 @@ private slots:
         QCOMPARE(rig.view.boxes[0].text.split("\r\n").value(2), line);
         QCOMPARE(panel_at_box, panel);
         QCOMPARE(panel_later, panel_in_box);
-        QCOMPARE(rig.state.ExamMin, 0);
-        QCOMPARE(rig.state.ExamSec, 0);
-        QCOMPARE(rig.state.ExamTick, 0);
+        QCOMPARE(rig.Record().time.minutes, 0);
+        QCOMPARE(rig.Record().time.seconds, 0);
+        QCOMPARE(rig.Record().time.ticks, 0);
 
         // Back on the title screen the tick writes nothing.
         rig.Tick(4);
         QCOMPARE(rig.view.panel[1], QStringLiteral("Fig. N 0"));
-        QCOMPARE(rig.state.ExamSec, 0);
+        QCOMPARE(rig.Record().time.seconds, 0);
     }
 };
 

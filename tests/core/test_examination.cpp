@@ -65,8 +65,17 @@ template <typename R>
 using Rig = test::StepRig<R>;
 using SeededRig = Rig<CountingRandom>;
 
-bool HaveDescriptions() {
-    return !FigureText(1, Language::kEnglish).isEmpty();
+// The texts of the figures a test tells apart by their labels: none empty and
+// no two alike, or a label could match the wrong figure, or an empty label
+// match a figure without a text.
+void ExpectDistinctTexts(std::initializer_list<int> figures, Language language) {
+    std::set<QString> texts;
+    for (int figure : figures) {
+        const QString text = FigureText(figure, language);
+        QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("figure %1 has no text").arg(figure)));
+        texts.insert(text);
+    }
+    QCOMPARE(texts.size(), figures.size());
 }
 
 // The figure of the class of `question_figure` that owns `text` in
@@ -95,12 +104,15 @@ int FigureOfText(const QString& text, Language language, int question_figure) {
 // The labels of the question on screen: the right text in the AnswerSlot
 // label, four distinct texts of other figures of the same class elsewhere;
 // the state keeps what the screen shows.
-void ExpectAnswerLabels(const RecordingWindow& view, const TrainerState& state, Language language) {
-    const int figure = state.QuestionFigure[state.QuestionNo];
-    const int slot = state.AnswerSlot[state.QuestionNo];
+void ExpectAnswerLabels(const RecordingWindow& view, const TrainerState& state, const ExamRecord& record,
+                        Language language) {
+    const int figure = record.question_figures[record.question_no];
+    const int slot = record.answer_slots[record.question_no];
     for (int k = 0; k < kLabelCount; ++k) {
         QCOMPARE(state.labels[k], (LabelState{view.label_text[k], view.label_colour[k]}));
     }
+    QVERIFY2(!view.label_text[slot].isEmpty(),
+             qPrintable(QStringLiteral("figure %1: T%2 is empty").arg(figure).arg(slot)));
     QCOMPARE(view.label_text[slot], FigureText(figure, language));
     std::set<int> wrong;
     for (int k = 0; k < kLabelCount; ++k) {
@@ -129,10 +141,10 @@ void ExpectAllBlack(const RecordingWindow& view) {
 template <typename R>
 std::vector<int> AnswerAll(Rig<R>& rig, const std::set<int>& wrong_first = {}) {
     std::vector<int> asked;
-    while (rig.state.mode == Mode::kExamination && rig.state.QuestionNo >= 1 &&
-           rig.state.QuestionNo <= kQuestionCount) {
-        asked.push_back(rig.state.CurFigure);
-        if (wrong_first.count(rig.state.QuestionNo)) {
+    while (rig.state.mode == Mode::kExamination && rig.QuestionNo() >= 1 &&
+           rig.QuestionNo() <= kQuestionCount) {
+        asked.push_back(rig.state.current_figure);
+        if (wrong_first.count(rig.QuestionNo())) {
             rig.exam.Answer(rig.WrongLabel());
         }
         rig.exam.Answer(rig.Slot());
@@ -158,8 +170,9 @@ private slots:
         QCOMPARE(rig.state.mode, Mode::kExamination);
         QVERIFY(rig.view.Checked(MenuItem::kExamination));
         QVERIFY(!rig.view.Checked(MenuItem::kPreview));
-        QCOMPARE(rig.state.QuestionNo, 1);
-        QCOMPARE(rig.state.CurFigure, rig.state.QuestionFigure[1]);
+        QCOMPARE(rig.QuestionNo(), 1);
+        QCOMPARE(rig.exam.Phase(), ExamPhase::kAsking);
+        QCOMPARE(rig.state.current_figure, rig.Record().question_figures[1]);
         QCOMPARE(rig.view.pictures_shown, std::vector<Picture>{Picture::kNight});
         ExpectAllBlack(rig.view);
         QCOMPARE(rig.view.panel[1], QStringLiteral("Fig. N 12"));  // the clock's until its first tick
@@ -181,9 +194,9 @@ private slots:
         rig.exam.Start();
         std::vector<int> asked;
         for (int q = 1; q <= kQuestionCount; ++q) {
-            QCOMPARE(rig.state.QuestionNo, q);
-            const int figure = rig.state.CurFigure;
-            QCOMPARE(figure, rig.state.QuestionFigure[q]);
+            QCOMPARE(rig.QuestionNo(), q);
+            const int figure = rig.state.current_figure;
+            QCOMPARE(figure, rig.Record().question_figures[q]);
             QVERIFY(q <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure));
             QCOMPARE(rig.view.pictures_shown.back(),
                      q <= kNightQuestionCount ? Picture::kNight : Picture::kDay);
@@ -205,12 +218,14 @@ private slots:
     // examination's figures below i, the previous examination's from i on.
     void makeQuestionsExcludesThePreviousFromItsPositionOn() {
         Rig<ScriptedRandom> rig{ScriptedRandom()};
+        ExamRecord previous;  // the previous examination
         for (int i = 1; i <= kNightQuestionCount; ++i) {
-            rig.state.QuestionFigure[i] = i;  // the previous examination
+            previous.question_figures[i] = i;
         }
         for (int i = 21; i <= kQuestionCount; ++i) {
-            rig.state.QuestionFigure[i] = 155 + i - 21;  // 155..159
+            previous.question_figures[i] = 155 + i - 21;  // 155..159
         }
+        rig.exam.Restore(previous);
         ScriptedRandom& r = rig.random;
         r.Night(1);   // position 1: held there before
         r.Night(20);  // held at position 20
@@ -237,13 +252,13 @@ private slots:
         QVERIFY(!r.exhausted);
         QVERIFY(r.values.empty());
         const std::vector<int> expected_tail{160, 155, 156, 161, 162};
-        QCOMPARE(rig.state.QuestionFigure[1], 21);
+        QCOMPARE(rig.Record().question_figures[1], 21);
         for (int i = 2; i <= kNightQuestionCount; ++i) {
-            QCOMPARE(rig.state.QuestionFigure[i], 20 + i);
+            QCOMPARE(rig.Record().question_figures[i], 20 + i);
         }
         for (int i = 21; i <= kQuestionCount; ++i) {
-            QCOMPARE(rig.state.QuestionFigure[i], expected_tail[i - 21]);
-            QCOMPARE(rig.state.AnswerSlot[i], i % kLabelCount);
+            QCOMPARE(rig.Record().question_figures[i], expected_tail[i - 21]);
+            QCOMPARE(rig.Record().answer_slots[i], i % kLabelCount);
         }
     }
 
@@ -259,22 +274,24 @@ private slots:
         SeededRig rig{CountingRandom(seed)};
         rig.exam.Start();
         AnswerAll(rig);
-        const auto previous = rig.state.QuestionFigure;  // kept after the end
+        const auto previous = rig.Record().question_figures;  // kept after the end
         rig.exam.Start();
         for (int i = 21; i <= kQuestionCount; ++i) {
-            QVERIFY(IsDayFigure(rig.state.QuestionFigure[i]));
+            QVERIFY(IsDayFigure(rig.Record().question_figures[i]));
         }
         for (int j = 21; j <= kQuestionCount; ++j) {
-            QVERIFY(rig.state.QuestionFigure[21] != previous[j]);
+            QVERIFY(rig.Record().question_figures[21] != previous[j]);
         }
     }
 
     void fillAnswersRedrawsTheQuestionAndShownTexts() {
-        QVERIFY(HaveDescriptions());
+        ExpectDistinctTexts({10, 11, 12, 13, 14}, Language::kEnglish);
         Rig<ScriptedRandom> rig{ScriptedRandom()};
         rig.state.mode = Mode::kExamination;
-        rig.state.QuestionNo = 5;
-        rig.state.CurFigure = 10;
+        ExamRecord record;
+        record.question_no = 5;
+        rig.exam.Restore(record);
+        rig.state.current_figure = 10;
         SetLabelText(rig.state, rig.view, 2, FigureText(10, Language::kEnglish));
         ScriptedRandom& r = rig.random;
         r.Night(10);  // label 0: the question's own figure
@@ -293,16 +310,21 @@ private slots:
         for (int k = 0; k < kLabelCount; ++k) {
             QCOMPARE(rig.view.label_text[k], FigureText(expected[k], Language::kEnglish));
         }
-        QCOMPARE(rig.state.CurFigure, 10);
-        QCOMPARE(rig.state.SavedFigure, 10);
-        QCOMPARE(rig.state.sFigureText, FigureText(14, Language::kEnglish));
+        // The question's figure stays on screen, and the answers show nothing
+        // but their texts: no picture is drawn and the status bar stays.
+        QCOMPARE(rig.state.current_figure, 10);
+        QVERIFY(rig.view.pictures_shown.empty());
+        QVERIFY(rig.view.surface.ops.isEmpty());
+        QVERIFY(rig.view.panel[1].isEmpty() && rig.view.panel[2].isEmpty());
     }
 
     void fillAnswersOfADayQuestionDrawsDayFigures() {
-        QVERIFY(HaveDescriptions());
+        ExpectDistinctTexts({155, 156, 157, 158, 166}, Language::kRussian);
         Rig<ScriptedRandom> rig{ScriptedRandom()};
-        rig.state.QuestionNo = 21;
-        rig.state.CurFigure = 166;
+        ExamRecord record;
+        record.question_no = 21;
+        rig.exam.Restore(record);
+        rig.state.current_figure = 166;
         SetLabelText(rig.state, rig.view, 0, FigureText(166, Language::kRussian));
         rig.state.language = Language::kRussian;
         for (int figure : {166, 155, 156, 155, 157, 158}) {
@@ -326,18 +348,17 @@ private slots:
     }
 
     void wrongAnswersAreDistinctFiguresOfTheQuestionsClass() {
-        QVERIFY(HaveDescriptions());
         QFETCH(quint64, seed);
         QFETCH(Language, language);
         SeededRig rig{CountingRandom(seed)};
         rig.state.language = language;
         rig.exam.Start();
         for (int q = 1; q <= kQuestionCount; ++q) {
-            ExpectAnswerLabels(rig.view, rig.state, language);
+            ExpectAnswerLabels(rig.view, rig.state, rig.Record(), language);
             if (QTest::currentTestFailed()) {
                 return;
             }
-            QCOMPARE(rig.state.CurFigure, rig.state.QuestionFigure[q]);
+            QCOMPARE(rig.state.current_figure, rig.Record().question_figures[q]);
             rig.exam.Answer(rig.Slot());
         }
     }
@@ -376,13 +397,15 @@ private slots:
             QCOMPARE(rig.view.label_colour[k], expected);
         }
         QVERIFY(rig.view.label_text == texts);
-        QCOMPARE(rig.state.QuestionNo, 2);
-        QCOMPARE(rig.state.RightAnswers, 1);
+        QCOMPARE(rig.QuestionNo(), 2);
+        QCOMPARE(rig.Record().right_answers, 1);
+        QCOMPARE(rig.exam.Phase(), ExamPhase::kAnsweredWrong);
 
         rig.exam.Answer(slot);
         QCOMPARE(rig.view.beeps, 3 * int(offsets.size()) + 1);
-        QCOMPARE(rig.state.QuestionNo, 3);
-        QCOMPARE(rig.state.RightAnswers, 1);
+        QCOMPARE(rig.QuestionNo(), 3);
+        QCOMPARE(rig.exam.Phase(), ExamPhase::kAsking);
+        QCOMPARE(rig.Record().right_answers, 1);
         ExpectAllBlack(rig.view);
         QCOMPARE(rig.view.panel[2],
                  QStringLiteral(" Mode of examination.  Question number- 3. Quantity of right answers- 1."));
@@ -488,8 +511,9 @@ private slots:
         rig.view.on_message_box = [&] {
             ops_at_box = rig.view.surface.ops.size();
             pictures_at_box = rig.view.pictures_shown.size();
-            exam_on_during_box =
-                rig.state.mode == Mode::kExamination && rig.view.Checked(MenuItem::kExamination);
+            exam_on_during_box = rig.state.mode == Mode::kExamination &&
+                                 rig.view.Checked(MenuItem::kExamination) &&
+                                 rig.exam.Phase() == ExamPhase::kFinishing;
             wait_before_box = rig.view.delays.back();
         };
         AnswerAll(rig, {3});
@@ -505,14 +529,13 @@ private slots:
         QCOMPARE(rig.state.mode, Mode::kIdle);
         QVERIFY(!rig.view.Checked(MenuItem::kExamination));
         QVERIFY(!rig.view.Checked(MenuItem::kPreview));
-        QCOMPARE(rig.state.CurFigure, 0);
-        QCOMPARE(rig.state.SavedFigure, 0);
-        QCOMPARE(rig.state.QuestionNo, 0);
-        QCOMPARE(rig.state.RightAnswers, 0);
-        QCOMPARE(rig.state.ExamMin, 0);
-        QCOMPARE(rig.state.ExamSec, 0);
-        QCOMPARE(rig.state.ExamTick, 0);
-        QVERIFY(rig.state.sFigureText.isEmpty());
+        QCOMPARE(rig.state.current_figure, 0);
+        QCOMPARE(rig.QuestionNo(), 0);
+        QCOMPARE(rig.Record().right_answers, 0);
+        QCOMPARE(rig.Record().time.minutes, 0);
+        QCOMPARE(rig.Record().time.seconds, 0);
+        QCOMPARE(rig.Record().time.ticks, 0);
+        QCOMPARE(rig.exam.Phase(), ExamPhase::kIdle);
         for (int k = 0; k < kLabelCount; ++k) {
             QVERIFY(rig.view.label_text[k].isEmpty());
         }
@@ -529,7 +552,13 @@ private slots:
         QCOMPARE(ops.last(), QStringLiteral("fore 0,0,0"));
 
         // The questions of the finished examination stay for the next one.
-        QVERIFY(IsDayFigure(rig.state.QuestionFigure[25]));
+        QVERIFY(IsDayFigure(rig.Record().question_figures[25]));
+
+        // Nothing of the examination is left to step from: the next figure
+        // from the title screen is the first one.
+        rig.preview.NextFigure();
+        QCOMPARE(rig.state.current_figure, 1);
+        QCOMPARE(rig.view.label_text[0], FigureText(1, language));
     }
 
     void restartAfterAWrongClick() {
@@ -538,23 +567,23 @@ private slots:
         rig.exam.Answer(rig.Slot());
         rig.exam.Answer(rig.WrongLabel());
         for (int i = 0; i < 50; ++i) {
-            ExamClockTick(rig.state, rig.view);
+            rig.Tick();
         }
-        const int first_figure = rig.state.QuestionFigure[1];
+        const int first_figure = rig.Record().question_figures[1];
         rig.view.beeps = 0;
 
         rig.exam.Start();
         QCOMPARE(rig.view.beeps, 1);
         QCOMPARE(rig.state.mode, Mode::kExamination);
-        QCOMPARE(rig.state.QuestionNo, 1);
-        QCOMPARE(rig.state.RightAnswers, 0);
-        QCOMPARE(rig.state.ExamMin, 0);
-        QCOMPARE(rig.state.ExamSec, 0);
-        QCOMPARE(rig.state.ExamTick, 0);
-        QVERIFY(rig.state.QuestionFigure[1] != first_figure);
+        QCOMPARE(rig.QuestionNo(), 1);
+        QCOMPARE(rig.Record().right_answers, 0);
+        QCOMPARE(rig.Record().time.minutes, 0);
+        QCOMPARE(rig.Record().time.seconds, 0);
+        QCOMPARE(rig.Record().time.ticks, 0);
+        QVERIFY(rig.Record().question_figures[1] != first_figure);
         ExpectAllBlack(rig.view);
-        QCOMPARE(rig.view.label_text[rig.Slot()], FigureText(rig.state.CurFigure, Language::kEnglish));
-        ExamClockTick(rig.state, rig.view);
+        QCOMPARE(rig.view.label_text[rig.Slot()], FigureText(rig.state.current_figure, Language::kEnglish));
+        rig.Tick();
         QCOMPARE(rig.view.panel[1], QStringLiteral("0 : 00"));
         QCOMPARE(rig.view.panel[2],
                  QStringLiteral(" Mode of examination.  Question number- 1. Quantity of right answers- 0."));
@@ -582,6 +611,7 @@ private slots:
             AnswerAll(rig);
         }
         const TrainerState before = rig.state;
+        const ExamRecord record_before = rig.Record();
         const auto texts = rig.view.label_text;
         const auto colours = rig.view.label_colour;
         const auto panels = rig.view.panel;
@@ -599,15 +629,14 @@ private slots:
         QVERIFY(rig.view.label_colour == colours);
         QVERIFY(rig.view.panel == panels);
         QCOMPARE(rig.state.mode, before.mode);
-        QCOMPARE(rig.state.CurFigure, before.CurFigure);
-        QCOMPARE(rig.state.QuestionNo, before.QuestionNo);
-        QCOMPARE(rig.state.RightAnswers, before.RightAnswers);
+        QCOMPARE(rig.state.current_figure, before.current_figure);
+        QCOMPARE(rig.QuestionNo(), record_before.question_no);
+        QCOMPARE(rig.Record().right_answers, record_before.right_answers);
     }
 
     // The captions on screen stay in the old language; the next question
     // comes in the new one.
     void languageSwitchDuringAQuestion() {
-        QVERIFY(HaveDescriptions());
         SeededRig rig{CountingRandom(71)};
         rig.exam.Start();
         const auto english = rig.view.label_text;
@@ -615,8 +644,8 @@ private slots:
         rig.exam.Answer(rig.WrongLabel());
         QVERIFY(rig.view.label_text == english);
         rig.exam.Answer(rig.Slot());
-        QCOMPARE(rig.state.QuestionNo, 2);
-        ExpectAnswerLabels(rig.view, rig.state, Language::kRussian);
+        QCOMPARE(rig.QuestionNo(), 2);
+        ExpectAnswerLabels(rig.view, rig.state, rig.Record(), Language::kRussian);
         QCOMPARE(rig.view.panel[2],
                  QStringLiteral(" Режим экзамена.  Номер вопроса- 2.  Правильных ответов- 0."));
     }
@@ -649,7 +678,7 @@ private slots:
 
         SeededRig rig{CountingRandom(81)};
         rig.exam.Start();
-        while (rig.state.QuestionNo < from) {
+        while (rig.QuestionNo() < from) {
             rig.exam.Answer(rig.Slot());
         }
         rig.view.beeps = 0;
@@ -670,15 +699,20 @@ private slots:
         rig.view.on_delay = nullptr;
 
         QCOMPARE(rig.state.mode, mode);
-        QCOMPARE(rig.state.QuestionNo, question);
+        QCOMPARE(rig.QuestionNo(), question);
         QCOMPARE(rig.view.beeps, beeps);
+        // The step that took over holds the phase: Preview, or a question newly asked.
+        const ExamPhase phase = interrupt.isEmpty()      ? ExamPhase::kAnsweredWrong
+                                : mode == Mode::kPreview ? ExamPhase::kIdle
+                                                         : ExamPhase::kAsking;
+        QCOMPARE(rig.exam.Phase(), phase);
         if (interrupt.isEmpty()) {
             QCOMPARE(rig.view.label_colour[rig.Slot()], LabelColour::kBlue);
             return;
         }
         ExpectAllBlack(rig.view);
         if (mode == Mode::kPreview) {
-            QCOMPARE(rig.state.CurFigure, 1);
+            QCOMPARE(rig.state.current_figure, 1);
         }
     }
 
@@ -702,7 +736,7 @@ private slots:
         QCOMPARE(rig.view.boxes.size(), size_t{1});
         QCOMPARE(ResultLine(rig.view, 1), QStringLiteral("Quantity of right answers- 25 (100 %)"));
         QCOMPARE(rig.state.mode, Mode::kPreview);
-        QCOMPARE(rig.state.CurFigure, 1);
+        QCOMPARE(rig.state.current_figure, 1);
         QCOMPARE(rig.view.panel[1], QStringLiteral("Fig. N 1"));
         QCOMPARE(rig.view.label_text[0], FigureText(1, Language::kEnglish));
         QVERIFY(!rig.view.surface.ops.contains(QStringLiteral("print Lumora")));
@@ -711,18 +745,17 @@ private slots:
     // Fresh generators: the questions, the answer places and the labels obey
     // the rules whatever the numbers, and every search ends.
     void manyExaminations() {
-        QVERIFY(HaveDescriptions());
         constexpr long kDrawBound = 2000;  // about 200 are needed
         for (quint64 seed = 1; seed <= 1000; ++seed) {
             SeededRig rig{CountingRandom(seed)};
             rig.exam.Start();
             std::set<int> asked;
             for (int q = 1; q <= kQuestionCount; ++q) {
-                const int figure = rig.state.QuestionFigure[q];
+                const int figure = rig.Record().question_figures[q];
                 QVERIFY(q <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure));
                 QVERIFY(rig.Slot() >= 0 && rig.Slot() < kLabelCount);
-                QCOMPARE(rig.state.CurFigure, figure);
-                ExpectAnswerLabels(rig.view, rig.state, Language::kEnglish);
+                QCOMPARE(rig.state.current_figure, figure);
+                ExpectAnswerLabels(rig.view, rig.state, rig.Record(), Language::kEnglish);
                 if (QTest::currentTestFailed()) {
                     qWarning("seed %llu, question %d", seed, q);
                     return;
@@ -739,14 +772,14 @@ private slots:
     // the previous one's figures at its own position and after.
     void consecutiveExaminations() {
         SeededRig rig{CountingRandom(2718)};
-        auto previous = rig.state.QuestionFigure;
+        auto previous = rig.Record().question_figures;
         constexpr long kDrawBound = 1000;  // per start, about 60 are needed
         for (int run = 0; run < 500; ++run) {
             const long draws = rig.random.draws;
             rig.exam.Start();
             QVERIFY2(rig.random.draws - draws < kDrawBound,
                      qPrintable(QString::number(rig.random.draws - draws)));
-            const auto& current = rig.state.QuestionFigure;
+            const auto& current = rig.Record().question_figures;
             std::set<int> seen;
             for (int i = 1; i <= kQuestionCount; ++i) {
                 QVERIFY(i <= kNightQuestionCount ? IsNightFigure(current[i]) : IsDayFigure(current[i]));

@@ -36,14 +36,14 @@ private slots:
         test::RecordingWindow view;
         int ops_at_wait = -1;
         view.on_delay = [&](double) { ops_at_wait = view.surface.ops.size(); };
-        bool phase = false;
+        FlashingLamps lamps(view.scene_view, /*phase=*/false);
         const QStringList lower_lit = {kYellow, kLower, kDarkGrey, kUpper};
         const QStringList upper_lit = {kYellow, kUpper, kDarkGrey, kLower};
         for (int tick = 1; tick <= 4; ++tick) {
             view.surface.ops.clear();
-            DrawFlashingLights(figure, phase, view.scene_view);
+            lamps.Tick(figure);
             const bool odd = tick % 2 == 1;
-            QCOMPARE(phase, odd);
+            QCOMPARE(lamps.Phase(), odd);
             QCOMPARE(view.surface.ops, odd ? lower_lit : upper_lit);
             QCOMPARE(view.delays.size(), static_cast<std::size_t>(tick));
             QCOMPARE(view.delays.back(), 0.25);
@@ -66,12 +66,12 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, lit);
         test::RecordingWindow view;
-        bool phase = true;
+        FlashingLamps lamps(view.scene_view, /*phase=*/true);
         for (int tick = 1; tick <= 4; ++tick) {
             view.surface.ops.clear();
-            DrawFlashingLights(figure, phase, view.scene_view);
+            lamps.Tick(figure);
             const bool lit_now = tick % 2 == 1;
-            QCOMPARE(phase, !lit_now);
+            QCOMPARE(lamps.Phase(), !lit_now);
             QCOMPARE(view.surface.ops, (QStringList{lit_now ? lit : kDarkGrey, kSingle}));
         }
         QVERIFY(view.delays.empty());
@@ -87,11 +87,11 @@ private slots:
     void OtherFiguresOnlyInvertThePhase() {
         QFETCH(int, figure);
         test::RecordingWindow view;
-        bool phase = false;
-        DrawFlashingLights(figure, phase, view.scene_view);
-        QCOMPARE(phase, true);
-        DrawFlashingLights(figure, phase, view.scene_view);
-        QCOMPARE(phase, false);
+        FlashingLamps lamps(view.scene_view, /*phase=*/false);
+        lamps.Tick(figure);
+        QCOMPARE(lamps.Phase(), true);
+        lamps.Tick(figure);
+        QCOMPARE(lamps.Phase(), false);
         QCOMPARE(view.surface.ops, QStringList());
         QVERIFY(view.delays.empty());
         QVERIFY(view.pictures_shown.empty());
@@ -101,11 +101,11 @@ private slots:
     // the count of ticks has got to.
     void PhaseRunsOnAcrossFigures() {
         test::RecordingWindow view;
-        bool phase = false;
-        DrawFlashingLights(145, phase, view.scene_view);  // lit phase is false: now true, dark
-        DrawFlashingLights(10, phase, view.scene_view);   // back to false
+        FlashingLamps lamps(view.scene_view, /*phase=*/false);
+        lamps.Tick(145);  // lit phase is false: now true, dark
+        lamps.Tick(10);   // back to false
         view.surface.ops.clear();
-        DrawFlashingLights(150, phase, view.scene_view);
+        lamps.Tick(150);
         QCOMPARE(view.surface.ops, (QStringList{kDarkGrey, kSingle}));
     }
 };

@@ -63,8 +63,7 @@ std::vector<Lamp> LampsOf(int figure) {
     test::RecordingWindow window;
     DrawNightLights(figure, window.surface);
     ReadLamps(window.surface.ops, false, lamps);
-    bool phase = false;
-    for (int tick = 0; tick < 2; ++tick) {
+    for (const bool phase : {false, true}) {
         window.surface.ops.clear();
         DrawFlashingLights(figure, phase, window.scene_view);
         ReadLamps(window.surface.ops, true, lamps);

@@ -26,7 +26,7 @@ void Arrange(Rig& rig, Mode mode, int figure) {
     rig.state.mode = mode;
     rig.view.menu_checked[MenuItem::kPreview] = mode == Mode::kPreview;
     rig.view.menu_checked[MenuItem::kExamination] = mode == Mode::kExamination;
-    rig.state.CurFigure = figure;
+    rig.state.current_figure = figure;
     for (int i = 0; i < kLabelCount; ++i) {
         rig.state.labels[i] = {QStringLiteral("stale %1").arg(i),
                                i % 2 ? LabelColour::kRed : LabelColour::kBlue};
@@ -43,12 +43,12 @@ Picture BackgroundOf(int figure) {
 
 // Figure `figure` shown in Preview through the whole pipeline, once.
 void ExpectPreviewOf(const Rig& rig, int figure, Language language) {
-    QCOMPARE(rig.state.CurFigure, figure);
+    QCOMPARE(rig.state.current_figure, figure);
     QCOMPARE(rig.state.mode, Mode::kPreview);
     QVERIFY(rig.view.Checked(MenuItem::kPreview));
     QVERIFY(!rig.view.Checked(MenuItem::kExamination));
     QCOMPARE(rig.view.pictures_shown, std::vector<Picture>{BackgroundOf(figure)});
-    QCOMPARE(rig.state.sFigureText, FigureText(figure, language));
+    QVERIFY(!rig.view.label_text[0].isEmpty());  // every figure has a text to show
     QCOMPARE(rig.view.label_text[0], FigureText(figure, language));
     for (int i = 0; i < kLabelCount; ++i) {
         QCOMPARE(rig.view.label_colour[i], LabelColour::kBlack);
@@ -75,10 +75,10 @@ struct Snapshot {
     std::map<MenuItem, bool> menu_checked;
 
     explicit Snapshot(const Rig& rig)
-        : cur_figure(rig.state.CurFigure),
+        : cur_figure(rig.state.current_figure),
           mode(rig.state.mode),
-          question_no(rig.state.QuestionNo),
-          right_answers(rig.state.RightAnswers),
+          question_no(rig.exam.Record().question_no),
+          right_answers(rig.exam.Record().right_answers),
           label_text(rig.view.label_text),
           label_colour(rig.view.label_colour),
           panel(rig.view.panel),
@@ -86,10 +86,10 @@ struct Snapshot {
 };
 
 void ExpectUnchanged(const Snapshot& before, const Rig& rig) {
-    QCOMPARE(rig.state.CurFigure, before.cur_figure);
+    QCOMPARE(rig.state.current_figure, before.cur_figure);
     QCOMPARE(rig.state.mode, before.mode);
-    QCOMPARE(rig.state.QuestionNo, before.question_no);
-    QCOMPARE(rig.state.RightAnswers, before.right_answers);
+    QCOMPARE(rig.exam.Record().question_no, before.question_no);
+    QCOMPARE(rig.exam.Record().right_answers, before.right_answers);
     QVERIFY(rig.view.label_text == before.label_text);
     QVERIFY(rig.view.label_colour == before.label_colour);
     QVERIFY(rig.view.panel == before.panel);
@@ -171,7 +171,7 @@ private slots:
         Arrange(rig, Mode::kPreview, 10);
         rig.preview.NextFigure();
         rig.preview.PreviousFigure();
-        QCOMPARE(rig.state.CurFigure, 10);
+        QCOMPARE(rig.state.current_figure, 10);
         QCOMPARE(rig.view.beeps, 0);
     }
 
@@ -198,20 +198,21 @@ private slots:
     void leavingAnExaminationKeepsItsRecordAndShowsNoResult() {
         Rig rig;
         rig.exam.Start();
-        const int slot = rig.state.AnswerSlot[1];
+        const int slot = rig.Slot();
         rig.exam.Answer(slot);
-        const auto figures = rig.state.QuestionFigure;
-        const auto answer_slots = rig.state.AnswerSlot;
-        rig.state.ExamSec = 12;
+        const auto figures = rig.Record().question_figures;
+        const auto answer_slots = rig.Record().answer_slots;
+        rig.Tick(12 * 4);  // twelve seconds
         rig.ClearRecords();
         rig.preview.PreviousFigure();
         ExpectPreviewOf(rig, 1, Language::kEnglish);
         QVERIFY(rig.view.boxes.empty());
-        QVERIFY(rig.state.QuestionFigure == figures);
-        QVERIFY(rig.state.AnswerSlot == answer_slots);
-        QCOMPARE(rig.state.QuestionNo, 2);
-        QCOMPARE(rig.state.RightAnswers, 1);
-        QCOMPARE(rig.state.ExamSec, 12);
+        QVERIFY(rig.Record().question_figures == figures);
+        QVERIFY(rig.Record().answer_slots == answer_slots);
+        QCOMPARE(rig.Record().question_no, 2);
+        QCOMPARE(rig.Record().right_answers, 1);
+        QCOMPARE(rig.Record().time.seconds, 12);
+        QCOMPARE(rig.exam.Phase(), ExamPhase::kIdle);
     }
 
     void jumpAccepted_data() {
@@ -279,7 +280,7 @@ private slots:
             rig.state.language = language;
             rig.view.input_answers.push_back(QStringLiteral("57"));
             rig.preview.Jump();
-            QCOMPARE(rig.state.CurFigure, 57);
+            QCOMPARE(rig.state.current_figure, 57);
             rig.ClearRecords();
 
             const Snapshot before(rig);
@@ -307,7 +308,7 @@ private slots:
             const Snapshot before(rig);
             rig.preview.Jump();
             ExpectUnchanged(before, rig);
-            QCOMPARE(rig.state.CurFigure, 0);
+            QCOMPARE(rig.state.current_figure, 0);
         }
     }
 
@@ -323,23 +324,23 @@ private slots:
         QFETCH(QString, text);
         Rig rig;
         rig.exam.Start();
-        rig.exam.Answer(rig.state.AnswerSlot[1]);  // question 2, one right
-        const int slot = rig.state.AnswerSlot[2];
+        rig.exam.Answer(rig.Slot());  // question 2, one right
+        const int slot = rig.Slot();
         rig.exam.Answer((slot + 2) % kLabelCount);
         rig.ClearRecords();
         const Snapshot before(rig);
-        const int question_figure = rig.state.CurFigure;
+        const int question_figure = rig.state.current_figure;
 
         rig.view.input_answers.push_back(text);
         rig.preview.Jump();
         ExpectUnchanged(before, rig);
-        QCOMPARE(rig.state.CurFigure, question_figure);
+        QCOMPARE(rig.state.current_figure, question_figure);
         QCOMPARE(rig.view.label_colour[slot], LabelColour::kBlue);
 
         // The examination goes on with the same question, still uncounted.
         rig.exam.Answer(slot);
-        QCOMPARE(rig.state.QuestionNo, 3);
-        QCOMPARE(rig.state.RightAnswers, 1);
+        QCOMPARE(rig.Record().question_no, 3);
+        QCOMPARE(rig.Record().right_answers, 1);
     }
 
     void parseFigureNumber_data() {

@@ -46,10 +46,10 @@ struct Fixture {
         trainer->Resize(12000, 8000);
     }
     // Clicks the right label of the current question.
-    void AnswerRight() { trainer->LabelClick(trainer->State().AnswerSlot[trainer->State().QuestionNo]); }
-    int WrongLabel() const {
-        return (trainer->State().AnswerSlot[trainer->State().QuestionNo] + 1) % kLabelCount;
-    }
+    const ExamRecord& Record() const { return trainer->Exam().Record(); }
+    int Slot() const { return Record().answer_slots[Record().question_no]; }
+    void AnswerRight() { trainer->LabelClick(Slot()); }
+    int WrongLabel() const { return (Slot() + 1) % kLabelCount; }
 };
 
 }  // namespace
@@ -162,7 +162,7 @@ private slots:
         Fixture f;
         f.Start();
         f.trainer->KeyDown(Key::kPageUp);  // figure 166 in Preview
-        QCOMPARE(f.trainer->State().CurFigure, 166);
+        QCOMPARE(f.trainer->State().current_figure, 166);
         f.trainer->MenuClick(MenuItem::kRussian);
         f.view.label_text[0].clear();
         f.view.surface.ops.clear();
@@ -173,7 +173,7 @@ private slots:
         // In an examination the figure is drawn again and the answers stay.
         f.trainer->MenuClick(MenuItem::kExamination);
         const auto labels = f.view.label_text;
-        const int figure = f.trainer->State().CurFigure;
+        const int figure = f.trainer->State().current_figure;
         f.view.surface.ops.clear();
         f.trainer->Resize(9000, 7000);
         QCOMPARE(f.view.label_text, labels);
@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(f.view.label_text, labels);
         QVERIFY(f.view.panel[2].startsWith(QStringLiteral(" Режим экзамена.")));
         f.AnswerRight();
-        const TrainerState& s = f.trainer->State();
-        QCOMPARE(f.view.label_text[s.AnswerSlot[2]], FigureText(s.QuestionFigure[2], Language::kRussian));
+        QCOMPARE(f.view.label_text[f.Record().answer_slots[2]],
+                 FigureText(f.Record().question_figures[2], Language::kRussian));
 
         // A restart comes up in the last language picked.
         Fixture again;
@@ -294,7 +294,7 @@ private slots:
         };
         for (int step = 1; step <= 30; ++step) {
             f.trainer->KeyDown(Key::kPageDown);
-            QCOMPARE(f.trainer->State().CurFigure, step);
+            QCOMPARE(f.trainer->State().current_figure, step);
         }
         QVERIFY(injected > 500);
         QVERIFY(f.view.inputs_asked.empty());
@@ -321,7 +321,7 @@ private slots:
         f.trainer->KeyDown(Key::kPageUp);
         f.view.on_delay = nullptr;
         QCOMPARE(f.trainer->State().mode, Mode::kExamination);
-        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QCOMPARE(f.trainer->Exam().Record().question_no, 1);
         QVERIFY(f.view.Checked(MenuItem::kExamination));
         QVERIFY(!f.view.Checked(MenuItem::kPreview));
     }
@@ -332,7 +332,7 @@ private slots:
         f.Start();
         f.view.input_answers.push_back("137");
         f.trainer->PanelClick();
-        QCOMPARE(f.trainer->State().CurFigure, 137);
+        QCOMPARE(f.trainer->State().current_figure, 137);
         int nested = 0;
         f.view.on_delay = [&](double seconds) {
             if (seconds == 0.25) {
@@ -342,14 +342,14 @@ private slots:
             }
         };
         f.view.delays.clear();
-        const bool phase = f.trainer->State().BlinkPhase;
+        const bool phase = f.trainer->Lamps().Phase();
         for (int i = 0; i < 4; ++i) {
             f.trainer->Tick();
         }
         QCOMPARE(nested, 40);
         QCOMPARE(f.view.delays, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
-        QCOMPARE(f.trainer->State().BlinkPhase, phase);  // four flips, no more
-        QCOMPARE(f.trainer->Gate().MaxDepth(), 1);       // no tick ran inside another
+        QCOMPARE(f.trainer->Lamps().Phase(), phase);  // four flips, no more
+        QCOMPARE(f.trainer->Gate().MaxDepth(), 1);    // no tick ran inside another
     }
 
     // While only a tick waits (a purse seiner's lamps, nearly all the time),
@@ -365,11 +365,11 @@ private slots:
                 once = false;
                 f.trainer->KeyDown(Key::kPageUp);
                 f.trainer->KeyDown(Key::kPageDown);  // replaces the PageUp
-                QCOMPARE(f.trainer->State().CurFigure, 137);
+                QCOMPARE(f.trainer->State().current_figure, 137);
             }
         };
         f.trainer->Tick();
-        QCOMPARE(f.trainer->State().CurFigure, 138);
+        QCOMPARE(f.trainer->State().current_figure, 138);
         QCOMPARE(f.trainer->Gate().Depth(), 0);
 
         // A click and a menu pick in one tick's wait run in the order they came:
@@ -385,7 +385,7 @@ private slots:
         f.trainer->Tick();
         f.view.on_delay = nullptr;
         QCOMPARE(f.trainer->State().mode, Mode::kExamination);
-        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QCOMPARE(f.trainer->Exam().Record().question_no, 1);
         // The click ran before the examination: it showed figure 139, and the
         // examination leaves panel 1 to its clock.
         QCOMPARE(f.view.panel[1], FigurePanelText(139, Language::kEnglish));
@@ -397,17 +397,17 @@ private slots:
         Fixture f;
         f.Start();
         f.trainer->MenuClick(MenuItem::kExamination);
-        const int right = f.trainer->State().AnswerSlot[1];
+        const int right = f.trainer->Exam().Record().answer_slots[1];
         const int wrong = f.WrongLabel();
         f.view.on_delay = [&](double) { f.trainer->LabelClick(right); };
         f.trainer->LabelClick(wrong);
         f.view.on_delay = nullptr;
-        QCOMPARE(f.trainer->State().QuestionNo, 1);
+        QCOMPARE(f.trainer->Exam().Record().question_no, 1);
         QCOMPARE(f.view.label_colour[wrong], LabelColour::kRed);
         QCOMPARE(f.view.label_colour[right], LabelColour::kBlue);
         f.AnswerRight();
-        QCOMPARE(f.trainer->State().QuestionNo, 2);
-        QCOMPARE(f.trainer->State().RightAnswers, 0);
+        QCOMPARE(f.trainer->Exam().Record().question_no, 2);
+        QCOMPARE(f.trainer->Exam().Record().right_answers, 0);
         for (int i = 0; i < kLabelCount; ++i) {
             QCOMPARE(f.view.label_colour[i], LabelColour::kBlack);
         }

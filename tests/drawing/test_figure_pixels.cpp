@@ -71,10 +71,7 @@ public:
     }
     void Delay(double) override {}
 
-    void Draw(int figure) {
-        const int cur_figure = figure;
-        Scene(*this).DrawFigure(cur_figure);
-    }
+    void Draw(int figure) { Scene(*this).DrawFigure(figure); }
 
     const QImage& Image() const { return canvas_.Image(); }
     const QImage& Clean() const { return clean_; }
@@ -739,9 +736,11 @@ void TestFigurePixels::flashingLampsFollowThePhase() {
     for (double y : spots) {
         QVERIFY(stage.Untouched(0, y));
     }
+    FlashingLamps lamps(stage, phase);
     for (int tick = 1; tick <= 3; ++tick) {
         const bool before = phase;
-        DrawFlashingLights(figure, phase, stage);
+        lamps.Tick(figure);
+        phase = lamps.Phase();
         QCOMPARE(phase, !before);
         const QString when = QStringLiteral("tick %1, phase %2").arg(tick).arg(phase);
         if (seiner) {
@@ -767,7 +766,7 @@ void TestFigurePixels::flashingLampsFollowThePhase() {
     // measured at twice the opening size.
     Stage large(kOpeningClient * 2);
     large.Draw(figure);
-    DrawFlashingLights(figure, phase, large);
+    FlashingLamps(large, phase).Tick(figure);
     const double extent = 2 * 0.58 * large.Unit() + 1;
     for (double y : spots) {
         for (bool horizontal : {true, false}) {
@@ -845,8 +844,7 @@ void TestFigurePixels::newFigureWipesTheOld() {
     QFETCH(QPointF, spot);
     Stage stage;
     stage.Draw(first);
-    bool phase = true;
-    DrawFlashingLights(first, phase, stage);
+    FlashingLamps(stage, /*phase=*/true).Tick(first);
     const QRgb before = stage.Pixel(spot.x(), spot.y());
     QVERIFY(!stage.Untouched(spot.x(), spot.y()));  // the first figure painted it
     stage.Draw(second);

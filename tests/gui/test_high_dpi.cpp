@@ -112,7 +112,7 @@ private slots:
         } else if (figure == 166) {
             QTest::keyClick(&w.window, Qt::Key_PageUp);
         }
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, figure);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, figure);
         w.rig.Wait(0.15);
 
         const QImage canvas = w.Canvas().Image().convertToFormat(QImage::Format_RGB32);
@@ -147,7 +147,7 @@ private slots:
     void LightEdgesAreSharp() {
         Window w;
         QTest::keyClick(&w.window, Qt::Key_PageDown);
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 1);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, 1);
         w.rig.Wait(0.15);
         const QImage shot = w.Grab();
         const UserScale& scale = w.Canvas().Scale();

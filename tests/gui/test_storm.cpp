@@ -11,7 +11,6 @@
 // LUMORA_STORM_EVENTS=N sets the number of events per seed.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -23,13 +22,11 @@
 #include <random>
 
 #include "ManualClock.h"
-#include "WindowRig.h"
-#include "content/Descriptions.h"
+#include "TrainerInvariants.h"
 #include "content/Figures.h"
 #include "trainer/Examination.h"
-#include "trainer/IniFile.h"
-#include "trainer/Status.h"
 #include "trainer/WaitGate.h"
+#include "WindowRig.h"
 #include "window/MainWindow.h"
 
 using namespace lumora;
@@ -41,59 +38,10 @@ constexpr int kRecentEvents = 16;  // how many events a failure report lists
 constexpr int kTicksPerMinute = 240;
 constexpr int kClockTicks = 241 * kTicksPerMinute;  // minutes 0..240, then 0 again
 
-const QString kIniSection = QStringLiteral("setting");
-const QString kAbsent = QStringLiteral("<absent>");
-
 int EventsPerSeed() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("LUMORA_STORM_EVENTS", &ok);
     return ok && n > 0 ? n : kDefaultEventsPerSeed;
-}
-
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::kIdle:
-            return "idle";
-        case Mode::kPreview:
-            return "preview";
-        case Mode::kExamination:
-            return "examination";
-    }
-    return "?";
-}
-
-int LanguageBit(Language language) {
-    return language == Language::kRussian ? 2 : 1;
-}
-
-// Every description in both languages, back to its figures: a night and a day
-// figure may share a text, two figures of one class never do.
-class TextIndex {
-public:
-    TextIndex() {
-        for (int figure = kFirstFigure; figure <= kLastFigure; ++figure) {
-            english_.insert(FigureText(figure, Language::kEnglish), figure);
-            russian_.insert(FigureText(figure, Language::kRussian), figure);
-        }
-    }
-    // The figure of `figure`'s class that `text` describes in `language`; 0 for none.
-    int FigureOfClass(const QString& text, Language language, int figure) const {
-        const QMultiHash<QString, int>& index = language == Language::kRussian ? russian_ : english_;
-        for (auto it = index.constFind(text); it != index.cend() && it.key() == text; ++it) {
-            if (IsNightFigure(*it) == IsNightFigure(figure)) {
-                return *it;
-            }
-        }
-        return 0;
-    }
-
-private:
-    QMultiHash<QString, int> english_;
-    QMultiHash<QString, int> russian_;
-};
-
-bool SameClass(int a, int b) {
-    return IsNightFigure(a) == IsNightFigure(b) && IsFigure(a) && IsFigure(b);
 }
 
 // What a step must not change when it is dropped or deferred.
@@ -118,7 +66,7 @@ struct Snapshot {
             colours_text += c == LabelColour::kRed ? 'R' : c == LabelColour::kBlue ? 'B' : 'k';
         }
         return QStringLiteral("%1 fig %2 q %3 right %4 %5 sound %6 colours %7 %8 boxes %9/%10 T0 '%11'")
-            .arg(ModeName(mode))
+            .arg(test::ModeName(mode))
             .arg(figure)
             .arg(question)
             .arg(right)
@@ -179,8 +127,8 @@ Outcome PreviousFigure(const Snapshot& s) {
     return Browse(s, s.mode == Mode::kExamination ? 1 : s.figure <= 1 ? kLastFigure : s.figure - 1);
 }
 
-int ClockTicks(const TrainerState& state) {
-    return state.ExamMin * kTicksPerMinute + state.ExamSec * 4 + state.ExamTick;
+int ClockTicks(const ExamRecord& record) {
+    return record.time.minutes * kTicksPerMinute + record.time.seconds * 4 + record.time.ticks;
 }
 
 enum class Direct {
@@ -308,17 +256,18 @@ public:
         picture_ = window_.findChild<QWidget*>(QStringLiteral("Im"));
         panels_[0] = window_.findChild<QLabel*>(QStringLiteral("SBPanel1"));
         panels_[1] = window_.findChild<QLabel*>(QStringLiteral("SBPanel2"));
-        seen_languages_ = LanguageBit(State().language);
     }
 
     bool Ready() const { return shown_ && picture_ && panels_[0] && panels_[1] && window_.Label(4); }
     const QString& Failure() const { return failure_; }
     int Events() const { return events_; }
     int ResultBoxes() const { return result_boxes_; }
-    int Questions() const { return questions_seen_; }
+    int Questions() const { return invariants_.QuestionsSeen(); }
     int DroppedOrDeferred() const { return during_waits_; }
     int Predicted() const { return predicted_; }
     bool Active() const { return active_; }
+    int InksChecked() const { return inks_checked_; }
+    int InksTooSmall() const { return inks_too_small_; }
 
     // The storm: `count` events, one examination sat to its end on the way.
     void Run(int count) {
@@ -361,6 +310,7 @@ public:
 
 private:
     const TrainerState& State() const { return trainer_.State(); }
+    const ExamRecord& Record() const { return trainer_.Exam().Record(); }
     // What label T(index) shows, and the colour the trainer marked it with.
     QString LabelText(int index) const { return window_.Label(index)->text(); }
     LabelColour Marked(int index) const { return State().labels[index].colour; }
@@ -395,11 +345,15 @@ private:
     }
 
     // Label T(index), as it is painted, shows text in the colour of `colour`.
+    // A label that the storm's sizes made too small to hold a line of text is
+    // counted instead; the storm fails if it never looked at any.
     void ExpectInk(int index, LabelColour colour) {
         QLabel* label = window_.Label(index);
         if (label->height() < 16 || label->width() < 100) {
-            return;  // too small to hold a line of text
+            ++inks_too_small_;
+            return;
         }
+        ++inks_checked_;
         const QImage image = label->grab().toImage();
         int ink = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -429,9 +383,9 @@ private:
         Snapshot s;
         const TrainerState& state = State();
         s.mode = state.mode;
-        s.figure = state.CurFigure;
-        s.question = state.QuestionNo;
-        s.right = state.RightAnswers;
+        s.figure = state.current_figure;
+        s.question = Record().question_no;
+        s.right = Record().right_answers;
         s.language = state.language;
         s.sound = state.sound_on;
         for (int i = 0; i < kLabelCount; ++i) {
@@ -454,248 +408,42 @@ private:
         }
     }
 
-    // What holds at every moment an event can arrive, also inside a wait.
-    void CheckAnyTime() {
-        const TrainerState& state = State();
-        seen_languages_ |= LanguageBit(state.language);
-        const bool view = Checked(MenuItem::kPreview);
-        const bool test = Checked(MenuItem::kExamination);
-        Expect(!(view && test), QStringLiteral("Preview and Examination both checked"));
-        Expect(
-            view == (state.mode == Mode::kPreview) && test == (state.mode == Mode::kExamination),
-            QStringLiteral("mode marks %1/%2 for the mode %3").arg(view).arg(test).arg(ModeName(state.mode)));
-        const bool english = Checked(MenuItem::kEnglish);
-        const bool russian = Checked(MenuItem::kRussian);
-        Expect(english != russian && russian == (state.language == Language::kRussian),
-               QStringLiteral("language marks %1/%2").arg(english).arg(russian));
-        const bool on = Checked(MenuItem::kSoundOn);
-        const bool off = Checked(MenuItem::kSoundOff);
-        Expect(on != off && on == state.sound_on, QStringLiteral("sound marks %1/%2").arg(on).arg(off));
-        Expect(state.QuestionNo >= 0 && state.QuestionNo <= kQuestionCount,
-               QStringLiteral("QuestionNo %1").arg(state.QuestionNo));
-        Expect(state.RightAnswers >= 0 && state.RightAnswers <= kQuestionCount,
-               QStringLiteral("RightAnswers %1").arg(state.RightAnswers));
-        Expect(state.ExamTick >= 0 && state.ExamTick <= 3, QStringLiteral("ExamTick %1").arg(state.ExamTick));
-        Expect(state.ExamSec >= 0 && state.ExamSec <= 59, QStringLiteral("ExamSec %1").arg(state.ExamSec));
-        Expect(state.ExamMin >= 0 && state.ExamMin <= 240, QStringLiteral("ExamMin %1").arg(state.ExamMin));
-        Expect(trainer_.Gate().MaxDepth() <= WaitGate::kMaxNesting,
-               QStringLiteral("handlers nested %1 deep").arg(trainer_.Gate().MaxDepth()));
-        CheckSettingsFile();
-    }
-
-    // The settings file, once it exists, is well formed and holds the current
-    // choices; a key is there once it has been written and stays.
-    void CheckSettingsFile() {
-        QFile file(ini_);
-        if (!file.exists()) {
-            Expect(!language_written_ && !sound_written_, QStringLiteral("the settings file vanished"));
-            return;
-        }
-        Expect(file.open(QIODevice::ReadOnly), QStringLiteral("the settings file cannot be read"));
-        const QStringList lines =
-            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        int sections = 0;
-        int languages = 0;
-        int sounds = 0;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString line = lines[i].trimmed();
-            if (line.isEmpty()) {
-                continue;
-            }
-            if (line == QStringLiteral("[setting]")) {
-                ++sections;
-                Expect(i == 0, QStringLiteral("settings file: the section is not the first line"));
-            } else if (line == QStringLiteral("language=0") || line == QStringLiteral("language=1")) {
-                ++languages;
-            } else if (line == QStringLiteral("soun=0") || line == QStringLiteral("soun=1")) {
-                ++sounds;
-            } else {
-                Expect(false, QStringLiteral("settings file: stray line '%1'").arg(line));
-            }
-        }
-        Expect(sections == 1 && languages <= 1 && sounds <= 1,
-               QStringLiteral("settings file: %1 sections, %2 language and %3 soun keys")
-                   .arg(sections)
-                   .arg(languages)
-                   .arg(sounds));
-        const TrainerState& state = State();
-        const QString language = ini::ReadIni(ini_, kIniSection, QStringLiteral("language"), kAbsent);
-        if (language == kAbsent) {
-            Expect(!language_written_ && state.language == Language::kEnglish,
-                   QStringLiteral("settings file: no language key"));
-        } else {
-            language_written_ = true;
-            Expect(language ==
-                       (state.language == Language::kRussian ? QStringLiteral("1") : QStringLiteral("0")),
-                   QStringLiteral("settings file: language=%1").arg(language));
-        }
-        const QString sound = ini::ReadIni(ini_, kIniSection, QStringLiteral("soun"), kAbsent);
-        if (sound == kAbsent) {
-            Expect(!sound_written_ && state.sound_on, QStringLiteral("settings file: no soun key"));
-        } else {
-            sound_written_ = true;
-            Expect(sound == (state.sound_on ? QStringLiteral("1") : QStringLiteral("0")),
-                   QStringLiteral("settings file: soun=%1").arg(sound));
-        }
-    }
-
-    // What holds whenever no step runs.
-    void CheckTopLevel() {
-        CheckAnyTime();
-        const TrainerState& state = State();
-        const Language language = state.language;
+    // What the window shows, read back from its widgets.
+    test::ShownScreen Shown() const {
+        test::ShownScreen shown;
         for (int i = 0; i < kLabelCount; ++i) {
             // The label's text is drawn with the palette colour of its foreground role.
             const QLabel* label = window_.Label(i);
             const QColor painted = label->palette().color(label->foregroundRole());
-            Expect(LabelText(i) == state.labels[i].text,
-                   QStringLiteral("T%1 shows '%2', the trainer set '%3'")
-                       .arg(i)
-                       .arg(LabelText(i), state.labels[i].text));
-            Expect(painted == TextColour(Marked(i)),
-                   QStringLiteral("T%1 is marked %2 and draws its text in %3")
-                       .arg(i)
-                       .arg(TextColour(Marked(i)).name(), painted.name()));
-        }
-        const QString panel1 = panels_[0]->text();
-        const QString panel2 = panels_[1]->text();
-        switch (state.mode) {
-            case Mode::kIdle:
-                Expect(state.CurFigure == kNoFigure,
-                       QStringLiteral("title screen with figure %1").arg(state.CurFigure));
-                Expect(state.QuestionNo == 0 && state.RightAnswers == 0 && ClockTicks(state) == 0,
-                       QStringLiteral("title screen with examination counters left"));
-                for (int i = 0; i < kLabelCount; ++i) {
-                    Expect(LabelText(i).isEmpty() && Marked(i) == LabelColour::kBlack,
-                           QStringLiteral("title screen with T%1 '%2'").arg(i).arg(LabelText(i)));
+            shown.label_text[i] = label->text();
+            for (LabelColour colour : {LabelColour::kBlack, LabelColour::kRed, LabelColour::kBlue}) {
+                if (painted == TextColour(colour)) {
+                    shown.label_colour[i] = colour;
                 }
-                Expect(window_.VisiblePicture() == Picture::kDay,
-                       QStringLiteral("title screen not on the day picture"));
-                Expect(panel1 == FigurePanelText(0, language) &&
-                           panel2 == ModePanelText(Mode::kIdle, language, 0, 0),
-                       QStringLiteral("title screen status '%1' '%2'").arg(panel1, panel2));
-                break;
-            case Mode::kPreview: {
-                const int figure = state.CurFigure;
-                Expect(IsFigure(figure), QStringLiteral("Preview at figure %1").arg(figure));
-                Expect(LabelText(0) == FigureText(figure, language),
-                       QStringLiteral("Preview of figure %1 shows '%2'").arg(figure).arg(LabelText(0)));
-                for (int i = 0; i < kLabelCount; ++i) {
-                    Expect(Marked(i) == LabelColour::kBlack, QStringLiteral("Preview: T%1 not black").arg(i));
-                    Expect(i == 0 || LabelText(i).isEmpty(), QStringLiteral("Preview: T%1 not empty").arg(i));
-                }
-                Expect(window_.VisiblePicture() == (IsNightFigure(figure) ? Picture::kNight : Picture::kDay),
-                       QStringLiteral("Preview of figure %1 on the wrong picture").arg(figure));
-                Expect(panel1 == FigurePanelText(figure, language) &&
-                           panel2 == ModePanelText(Mode::kPreview, language, 0, 0),
-                       QStringLiteral("Preview status '%1' '%2'").arg(panel1, panel2));
-                break;
             }
-            case Mode::kExamination:
-                CheckQuestion();
-                Expect(panel2 ==
-                           ModePanelText(Mode::kExamination, language, state.QuestionNo, state.RightAnswers),
-                       QStringLiteral("examination status '%1'").arg(panel2));
-                break;
         }
+        for (const MenuRow& row : kMenuTable) {
+            if (row.checkable) {
+                shown.checked.at(static_cast<std::size_t>(row.item)) = Checked(row.item);
+            }
+        }
+        shown.panel1 = panels_[0]->text();
+        shown.panel2 = panels_[1]->text();
+        shown.picture = window_.VisiblePicture();
+        return shown;
+    }
+
+    // What holds at every moment an event can arrive, also inside a wait.
+    void CheckAnyTime() {
+        invariants_.AnyTime(trainer_, Shown());
+        invariants_.SettingsFile(ini_, State());
+    }
+
+    // What holds whenever no step runs.
+    void CheckTopLevel() {
+        invariants_.BetweenSteps(trainer_, Shown());
+        invariants_.SettingsFile(ini_, State());
         CheckDeferredPick();
-        seen_languages_ = LanguageBit(language);
-    }
-
-    // A question on screen: the figure of its class, the right description in
-    // the label AnswerSlot names, in the language of the moment the question
-    // was asked, and four other descriptions of that class in the others.
-    void CheckQuestion() {
-        const TrainerState& state = State();
-        const int q = state.QuestionNo;
-        Expect(q >= 1 && q <= kQuestionCount, QStringLiteral("examination at question %1").arg(q));
-        if (q < 1 || q > kQuestionCount) {
-            return;
-        }
-        const int figure = state.QuestionFigure[q];
-        const int slot = state.AnswerSlot[q];
-        Expect(state.CurFigure == figure, QStringLiteral("question %1 of figure %2 shows figure %3")
-                                              .arg(q)
-                                              .arg(figure)
-                                              .arg(state.CurFigure));
-        Expect(q <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure),
-               QStringLiteral("question %1 asks figure %2").arg(q).arg(figure));
-        Expect(slot >= 0 && slot < kLabelCount, QStringLiteral("AnswerSlot %1").arg(slot));
-        if (slot < 0 || slot >= kLabelCount) {
-            return;
-        }
-        Expect(window_.VisiblePicture() == (IsNightFigure(figure) ? Picture::kNight : Picture::kDay),
-               QStringLiteral("question %1 on the wrong picture").arg(q));
-
-        const std::pair<int, int> key{q, figure};
-        if (key != question_key_) {
-            // A new question: its language is the one of its right answer,
-            // which must be a language the interface spoke since the last look.
-            question_key_ = key;
-            ++questions_seen_;
-            const QString right = LabelText(slot);
-            std::optional<Language> asked;
-            for (Language l : {Language::kEnglish, Language::kRussian}) {
-                if (right == FigureText(figure, l) && (seen_languages_ & LanguageBit(l))) {
-                    asked = l;
-                }
-            }
-            Expect(asked.has_value(),
-                   QStringLiteral("question %1: the right label T%2 holds '%3', not figure %4")
-                       .arg(q)
-                       .arg(slot)
-                       .arg(right)
-                       .arg(figure));
-            question_language_ = asked.value_or(state.language);
-            if (q == 1) {
-                CheckQuestionList();
-            }
-        }
-        const Language language = question_language_;
-        Expect(LabelText(slot) == FigureText(figure, language),
-               QStringLiteral("question %1: T%2 '%3' is not figure %4 in the language it was asked in")
-                   .arg(q)
-                   .arg(slot)
-                   .arg(LabelText(slot))
-                   .arg(figure));
-        QSet<QString> texts;
-        bool any_red = false;
-        for (int k = 0; k < kLabelCount; ++k) {
-            const QString text = LabelText(k);
-            texts.insert(text);
-            const LabelColour colour = Marked(k);
-            if (k == slot) {
-                Expect(colour != LabelColour::kRed, QStringLiteral("the right answer is red"));
-                continue;
-            }
-            Expect(colour != LabelColour::kBlue, QStringLiteral("a wrong answer T%1 is blue").arg(k));
-            any_red = any_red || colour == LabelColour::kRed;
-            const int other = index_.FigureOfClass(text, language, figure);
-            Expect(other != 0 && other != figure && SameClass(other, figure),
-                   QStringLiteral("question %1 (figure %2): T%3 '%4' is not another figure of its class")
-                       .arg(q)
-                       .arg(figure)
-                       .arg(k)
-                       .arg(text));
-        }
-        Expect(texts.size() == kLabelCount, QStringLiteral("question %1: two labels say the same").arg(q));
-        Expect(any_red == (Marked(slot) == LabelColour::kBlue),
-               QStringLiteral("question %1: red and blue marks do not go together").arg(q));
-    }
-
-    void CheckQuestionList() {
-        const TrainerState& state = State();
-        QSet<int> figures;
-        for (int i = 1; i <= kQuestionCount; ++i) {
-            const int figure = state.QuestionFigure[i];
-            figures.insert(figure);
-            Expect(i <= kNightQuestionCount ? IsNightFigure(figure) : IsDayFigure(figure),
-                   QStringLiteral("question %1 of the new examination is figure %2").arg(i).arg(figure));
-            Expect(state.AnswerSlot[i] >= 0 && state.AnswerSlot[i] < kLabelCount,
-                   QStringLiteral("AnswerSlot(%1) = %2").arg(i).arg(state.AnswerSlot[i]));
-        }
-        Expect(figures.size() == kQuestionCount,
-               QStringLiteral("a figure is asked twice in one examination"));
     }
 
     // A language or sound pick that arrived during a wait has run once the
@@ -725,39 +473,14 @@ private:
         ++message_boxes_;
         Expect(trainer_.Gate().Waiting(), QStringLiteral("a message box outside a wait"));
         CheckAnyTime();
-        const TrainerState& state = State();
-        // The result box opens with its first line, whatever the counts.
-        const auto first_line = [](Language language) {
-            return ResultText(0, 0, 0, language).section(QStringLiteral("\r\n"), 0, 0);
-        };
-        const bool english_result = text.startsWith(first_line(Language::kEnglish));
-        const bool russian_result = text.startsWith(first_line(Language::kRussian));
-        if (english_result || russian_result) {
+        if (test::TrainerInvariants::IsResultBox(text)) {
             ++result_boxes_;
             last_result_ = text;
-            CheckResult(text, title, icon, english_result ? Language::kEnglish : Language::kRussian);
+            invariants_.ResultBox(trainer_, text, title, icon);
         } else {
             Expect(!title.trimmed().isEmpty() && !text.isEmpty(), QStringLiteral("an empty message box"));
         }
-        Dwell(/*quiet=*/state.mode == Mode::kExamination && in_examination_run_);
-    }
-
-    void CheckResult(const QString& text, const QString& title, BoxIcon icon, Language language) {
-        const TrainerState& state = State();
-        Expect(state.mode == Mode::kExamination && state.QuestionNo == kQuestionCount,
-               QStringLiteral("a result box at question %1 in %2")
-                   .arg(state.QuestionNo)
-                   .arg(ModeName(state.mode)));
-        Expect(language == state.language,
-               QStringLiteral("the result box is not in the interface's language"));
-        Expect(title == QStringLiteral(" Lumora") && icon == BoxIcon::kNone,
-               QStringLiteral("result box title '%1'").arg(title));
-        Expect(text == ResultText(state.RightAnswers, state.ExamMin, state.ExamSec, language),
-               QStringLiteral("result box '%1' for %2 right after %3:%4")
-                   .arg(text)
-                   .arg(state.RightAnswers)
-                   .arg(state.ExamMin)
-                   .arg(state.ExamSec));
+        Dwell(/*quiet=*/State().mode == Mode::kExamination && in_examination_run_);
     }
 
     QString OnInputBox(const QString& prompt, const QString& title) {
@@ -810,10 +533,7 @@ private:
         Log(QStringLiteral("post ") + what);
         if (menu) {
             last_menu_sequence_ = id;
-            if (*menu == MenuItem::kEnglish || *menu == MenuItem::kRussian) {
-                seen_languages_ |=
-                    LanguageBit(*menu == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
-            }
+            invariants_.LanguagePicked(*menu);
         }
         QMetaObject::invokeMethod(
             &window_,
@@ -1014,8 +734,7 @@ private:
         if (s.mode != Mode::kExamination) {
             return Unchanged(s);
         }
-        const TrainerState& state = State();
-        const int slot = state.AnswerSlot[s.question];
+        const int slot = Record().answer_slots[s.question];
         if (label != slot) {
             Outcome o = Unchanged(s);
             o.labels_unchanged = false;
@@ -1036,7 +755,7 @@ private:
         } else {
             o.mode = Mode::kExamination;
             o.question = s.question + 1;
-            o.figure = state.QuestionFigure[s.question + 1];
+            o.figure = Record().question_figures[s.question + 1];
             o.right = s.right + (s.colours[slot] == LabelColour::kBlue ? 0 : 1);
         }
         return o;
@@ -1045,7 +764,8 @@ private:
     void Verify(const Outcome& o, const Snapshot& before, int results_before, const QString& what) {
         const Snapshot now = Take();
         const QString context = QStringLiteral("after %1 from %2").arg(what, before.Describe());
-        Expect(!o.mode || now.mode == *o.mode, QStringLiteral("mode %1 %2").arg(ModeName(now.mode), context));
+        Expect(!o.mode || now.mode == *o.mode,
+               QStringLiteral("mode %1 %2").arg(test::ModeName(now.mode), context));
         Expect(!o.figure || now.figure == *o.figure,
                QStringLiteral("figure %1 %2").arg(now.figure).arg(context));
         Expect(!o.question || now.question == *o.question,
@@ -1088,9 +808,8 @@ private:
         };
         const Direct kind = Pick(kWeights);
         const Snapshot before = Take();
-        const TrainerState& state = State();
-        const int ticks_before = ClockTicks(state);
-        const bool blink_before = state.BlinkPhase;
+        const int ticks_before = ClockTicks(Record());
+        const bool blink_before = trainer_.Lamps().Phase();
         const int results_before = result_boxes_;
         // The outcome is known only when nothing posted is still on its way.
         const bool exact = pending_posts_ == 0;
@@ -1129,16 +848,14 @@ private:
                 const auto [key, item] = shortcuts[rng_() % std::size(shortcuts)];
                 what = QStringLiteral("Ctrl+") + QKeySequence(key).toString();
                 Log(what);
-                if (item == MenuItem::kEnglish || item == MenuItem::kRussian) {
-                    seen_languages_ |=
-                        LanguageBit(item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
-                }
+                invariants_.LanguagePicked(item);
                 last_menu_sequence_ = ++sequence_;
-                const bool active = QApplication::activeWindow() == &window_;
+                // A shortcut reaches only the active window: an inactive one
+                // would leave its outcome unchecked.
+                Expect(QApplication::activeWindow() == &window_,
+                       QStringLiteral("the window is not active, %1 cannot reach it").arg(what));
                 QTest::keyClick(&window_, key, Qt::ControlModifier);
-                if (active) {
-                    outcome = MenuOutcome(item, before);
-                }
+                outcome = MenuOutcome(item, before);
                 break;
             }
             case Direct::kClickPicture: {
@@ -1152,7 +869,9 @@ private:
             case Direct::kClickLabel: {
                 int label = static_cast<int>(rng_() % kLabelCount);
                 if (before.mode == Mode::kExamination && rng_() % 5 < 3) {
-                    label = state.AnswerSlot[state.QuestionNo];  // answer right more often than by chance
+                    label =
+                        Record()
+                            .answer_slots[Record().question_no];  // answer right more often than by chance
                 }
                 what = QStringLiteral("click T%1").arg(label);
                 Log(what);
@@ -1198,10 +917,7 @@ private:
                 const MenuItem item = kStormMenus[rng_() % std::size(kStormMenus)];
                 what = QStringLiteral("menu ") + MenuName(item);
                 Log(what);
-                if (item == MenuItem::kEnglish || item == MenuItem::kRussian) {
-                    seen_languages_ |=
-                        LanguageBit(item == MenuItem::kRussian ? Language::kRussian : Language::kEnglish);
-                }
+                invariants_.LanguagePicked(item);
                 last_menu_sequence_ = ++sequence_;
                 window_.Action(item)->trigger();
                 outcome = MenuOutcome(item, before);
@@ -1224,13 +940,14 @@ private:
                     // One tick: the blink flips once and the clock counts one
                     // quarter second; ticks due during a purse seiner's wait
                     // inside it are dropped.
-                    Expect(State().BlinkPhase != blink_before, QStringLiteral("the tick did not blink"));
+                    Expect(trainer_.Lamps().Phase() != blink_before,
+                           QStringLiteral("the tick did not blink"));
                     const int want =
                         before.mode == Mode::kExamination ? (ticks_before + 1) % kClockTicks : ticks_before;
-                    Expect(ClockTicks(State()) == want,
+                    Expect(ClockTicks(Record()) == want,
                            QStringLiteral("the clock went from %1 to %2 ticks in one tick")
                                .arg(ticks_before)
-                               .arg(ClockTicks(State())));
+                               .arg(ClockTicks(Record())));
                 }
                 break;
             }
@@ -1292,12 +1009,12 @@ private:
         last_menu_sequence_ = ++sequence_;
         window_.Action(MenuItem::kExamination)->trigger();
         CheckNow();
-        Expect(State().mode == Mode::kExamination && State().QuestionNo == 1,
+        Expect(State().mode == Mode::kExamination && Record().question_no == 1,
                QStringLiteral("the examination did not start"));
         int expected_right = 0;
         const int results_before = result_boxes_;
         for (int q = 1; q <= kQuestionCount && failure_.isEmpty(); ++q) {
-            const int slot = State().AnswerSlot[q];
+            const int slot = Record().answer_slots[q];
             const bool miss = q == 1 || rng_() % 6 == 0;
             if (miss) {
                 const int wrong = (slot + 1 + static_cast<int>(rng_() % (kLabelCount - 1))) % kLabelCount;
@@ -1305,7 +1022,7 @@ private:
                 ++events_;
                 Log(QStringLiteral("click T%1 (wrong, question %2)").arg(wrong).arg(q));
                 Click(window_.Label(wrong));
-                Expect(State().QuestionNo == q && Marked(wrong) == LabelColour::kRed &&
+                Expect(Record().question_no == q && Marked(wrong) == LabelColour::kRed &&
                            Marked(slot) == LabelColour::kBlue,
                        QStringLiteral("a wrong answer to question %1 is not marked").arg(q));
                 ExpectInk(wrong, LabelColour::kRed);
@@ -1319,12 +1036,12 @@ private:
             Log(QStringLiteral("click T%1 (right, question %2)").arg(slot).arg(q));
             Click(window_.Label(slot));
             if (q < kQuestionCount) {
-                Expect(State().mode == Mode::kExamination && State().QuestionNo == q + 1 &&
-                           State().RightAnswers == expected_right,
+                Expect(State().mode == Mode::kExamination && Record().question_no == q + 1 &&
+                           Record().right_answers == expected_right,
                        QStringLiteral("after question %1: question %2, %3 right, %4 expected")
                            .arg(q)
-                           .arg(State().QuestionNo)
-                           .arg(State().RightAnswers)
+                           .arg(Record().question_no)
+                           .arg(Record().right_answers)
                            .arg(expected_right));
             }
             CheckNow();
@@ -1332,6 +1049,7 @@ private:
         in_examination_run_ = false;
         Expect(result_boxes_ == results_before + 1,
                QStringLiteral("%1 result boxes").arg(result_boxes_ - results_before));
+        // 25 questions, each right answer 4 % of the whole.
         const QString right_line = QStringLiteral("- %1 (%2 %)").arg(expected_right).arg(expected_right * 4);
         Expect(last_result_.contains(right_line),
                QStringLiteral("result '%1', %2 answered right at the first click")
@@ -1339,8 +1057,8 @@ private:
                    .arg(expected_right));
         // The title screen: quiet picks may have changed language or sound since.
         const TrainerState& state = State();
-        Expect(state.mode == Mode::kIdle && state.CurFigure == kNoFigure && state.QuestionNo == 0 &&
-                   state.RightAnswers == 0 && ClockTicks(state) == 0,
+        Expect(state.mode == Mode::kIdle && state.current_figure == kNoFigure && Record().question_no == 0 &&
+                   Record().right_answers == 0 && ClockTicks(Record()) == 0,
                QStringLiteral("no title screen after the result box"));
         Expect(!Checked(MenuItem::kPreview) && !Checked(MenuItem::kExamination),
                QStringLiteral("a mode still checked"));
@@ -1360,9 +1078,11 @@ private:
     const QString ini_;
     MainWindow& window_;
     Trainer& trainer_;
-    TextIndex index_;
+    test::TrainerInvariants invariants_{[this](const QString& what) { Expect(false, what); }};
     bool shown_ = false;
     bool active_ = false;  // whether the Ctrl shortcuts can reach the window
+    int inks_checked_ = 0;
+    int inks_too_small_ = 0;
     QSize opening_size_;
     QWidget* picture_ = nullptr;
     std::array<QLabel*, 2> panels_{};
@@ -1385,13 +1105,6 @@ private:
     QString last_result_;
     JumpAnswer last_answer_{};
     bool in_examination_run_ = false;
-
-    bool language_written_ = false;
-    bool sound_written_ = false;
-    int seen_languages_ = 0;  // the languages spoken since the last look at the question
-    std::pair<int, int> question_key_{0, 0};
-    Language question_language_ = Language::kEnglish;
-    int questions_seen_ = 0;
 };
 
 }  // namespace
@@ -1409,14 +1122,18 @@ private slots:
         QFETCH(quint64, seed);
         WindowStorm storm(seed);
         QVERIFY(storm.Ready());
+        // The Ctrl shortcuts reach only the active window; without it their
+        // outcomes could not be checked.
+        QVERIFY2(storm.Active(), "the window did not become active");
         storm.Run(EventsPerSeed());
         QVERIFY2(storm.Failure().isEmpty(), qPrintable(storm.Failure()));
         qInfo(
             "%d events, %d outcomes foreseen and met, %d arrived during waits, %d questions, %d result "
-            "boxes%s",
+            "boxes, the ink of %d marks looked at (%d on labels too small to hold a line)",
             storm.Events(), storm.Predicted(), storm.DroppedOrDeferred(), storm.Questions(),
-            storm.ResultBoxes(), storm.Active() ? "" : ", no Ctrl shortcuts (the window is not active)");
+            storm.ResultBoxes(), storm.InksChecked(), storm.InksTooSmall());
         QVERIFY(storm.ResultBoxes() >= 1);
+        QVERIFY2(storm.InksChecked() > 0, "no mark of a wrong answer was on a label big enough to look at");
         QVERIFY(storm.DroppedOrDeferred() > 0);
     }
 
@@ -1443,7 +1160,7 @@ private slots:
         QLabel* panel = window.findChild<QLabel*>(QStringLiteral("SBPanel2"));
         QWidget* picture = window.findChild<QWidget*>(QStringLiteral("Im"));
         QTest::mouseClick(panel, Qt::LeftButton);
-        QTRY_COMPARE(rig.trainer().State().CurFigure, 137);
+        QTRY_COMPARE(rig.trainer().State().current_figure, 137);
         QTRY_VERIFY(rig.trainer().Gate().Depth() == 0);
 
         // The input is queued, then the tick runs: its wait delivers it.
@@ -1467,7 +1184,7 @@ private slots:
         QCoreApplication::processEvents();
         rig.clock.Advance(400);
         QCoreApplication::processEvents();
-        QCOMPARE(rig.trainer().State().CurFigure, figure);
+        QCOMPARE(rig.trainer().State().current_figure, figure);
     }
 };
 

@@ -235,16 +235,16 @@ private slots:
     void KeysAndClicksDriveTheTrainer() {
         Window w;
         QTest::keyClick(&w.window, Qt::Key_PageDown);
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 1);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, 1);
         QCOMPARE(w.window.Label(0)->text(), QStringLiteral(" A power-driven vessel underway. Bow view."));
         QCOMPARE(w.Panel(1)->text(), QStringLiteral("Fig. N 1"));
         QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
         QCOMPARE(w.window.VisiblePicture(), Picture::kNight);
         QTest::mouseClick(w.window.findChild<QWidget*>("Im"), Qt::LeftButton);
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 2);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, 2);
         QTest::keyClick(&w.window, Qt::Key_PageUp);
         QTest::keyClick(&w.window, Qt::Key_PageUp);
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 166);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, 166);
         QCOMPARE(w.window.VisiblePicture(), Picture::kDay);
 
         // The jump through the status bar, answered by the test.
@@ -252,16 +252,16 @@ private slots:
             return prompt.startsWith("Enter number") && title == "Lumora" ? QStringLiteral("57") : QString();
         };
         QTest::mouseClick(w.Panel(2), Qt::LeftButton);
-        QTRY_COMPARE(w.rig.trainer().State().CurFigure, 57);
+        QTRY_COMPARE(w.rig.trainer().State().current_figure, 57);
 
         // Examination by the menu; a label click answers.
         w.window.Action(MenuItem::kExamination)->trigger();
-        QCOMPARE(w.rig.trainer().State().QuestionNo, 1);
+        QCOMPARE(w.rig.trainer().Exam().Record().question_no, 1);
         QVERIFY(w.window.Action(MenuItem::kExamination)->isChecked());
         QVERIFY(!w.window.Action(MenuItem::kPreview)->isChecked());
-        const int right = w.rig.trainer().State().AnswerSlot[1];
+        const int right = w.rig.trainer().Exam().Record().answer_slots[1];
         QTest::mouseClick(w.window.Label(right), Qt::LeftButton);
-        QCOMPARE(w.rig.trainer().State().QuestionNo, 2);
+        QCOMPARE(w.rig.trainer().Exam().Record().question_no, 2);
         QVERIFY(w.Panel(2)->text().startsWith(" Mode of examination.  Question number- 2."));
     }
 
@@ -270,7 +270,7 @@ private slots:
         Window w;
         w.window.Action(MenuItem::kSoundOff)->trigger();
         w.window.Action(MenuItem::kExamination)->trigger();
-        const int right = w.rig.trainer().State().AnswerSlot[1];
+        const int right = w.rig.trainer().Exam().Record().answer_slots[1];
         const int wrong = (right + 1) % kLabelCount;
         QTest::mouseClick(w.window.Label(wrong), Qt::LeftButton);
         auto count = [](QLabel* label, QColor colour) {
@@ -302,7 +302,7 @@ private slots:
         w.window.Action(MenuItem::kPreview)->trigger();
         w.window.Action(MenuItem::kPreview)->trigger();
         QVERIFY(w.window.Action(MenuItem::kPreview)->isChecked());
-        QCOMPARE(w.rig.trainer().State().CurFigure, 1);
+        QCOMPARE(w.rig.trainer().State().current_figure, 1);
     }
 
     void TinySizesDoNotCrash() {
@@ -312,7 +312,7 @@ private slots:
             w.window.resize(size);
             w.rig.Wait(0.01);
         }
-        QCOMPARE(w.rig.trainer().State().CurFigure, 1);
+        QCOMPARE(w.rig.trainer().State().current_figure, 1);
     }
 };
 

@@ -1,4 +1,5 @@
-// A Screen for tests: it records what the steps show.
+// A Screen for tests: it records what the steps show. A long run keeps only
+// the latest of everything (KeepOnlyTheLatest), so that it runs in fixed memory.
 #pragma once
 
 #include <QString>
@@ -24,12 +25,29 @@ public:
     std::vector<ControlLayout> layouts;  // every PlaceControls call
     RecordingSurface surface;
 
+    // From now on the picture and the layout last shown, and no drawing
+    // operations but their count.
+    void KeepOnlyTheLatest() {
+        keep_history_ = false;
+        surface.recording = false;
+    }
+
     DrawingSurface& Surface() override { return surface; }
     void ShowPicture(Picture background) override {
+        if (!keep_history_) {
+            pictures_shown.clear();
+        }
         pictures_shown.push_back(background);
-        surface.ops << QStringLiteral("background %1").arg(static_cast<int>(background));
+        if (surface.recording) {
+            surface.ops << QStringLiteral("background %1").arg(static_cast<int>(background));
+        }
     }
-    void PlaceControls(const ControlLayout& layout) override { layouts.push_back(layout); }
+    void PlaceControls(const ControlLayout& layout) override {
+        if (!keep_history_) {
+            layouts.clear();
+        }
+        layouts.push_back(layout);
+    }
     void SetLabelText(int i, const QString& text) override { label_text.at(i) = text; }
     void SetLabelColour(int i, LabelColour c) override { label_colour.at(i) = c; }
     void SetLabelPointer(LabelPointer p) override { pointer = p; }
@@ -42,6 +60,9 @@ public:
         auto it = menu_checked.find(item);
         return it != menu_checked.end() && it->second;
     }
+
+private:
+    bool keep_history_ = true;
 };
 
 }  // namespace lumora::test

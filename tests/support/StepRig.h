@@ -5,7 +5,6 @@
 
 #include "RecordingWindow.h"
 #include "scene/Scene.h"
-#include "trainer/ExamClock.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
 #include "trainer/Random.h"
@@ -27,14 +26,17 @@ struct StepRig {
     Preview preview{state, view, view, scene};
     Examination exam{state, view, view, scene, random};
 
+    // The examination's record, the number of its question on screen.
+    const ExamRecord& Record() const { return exam.Record(); }
+    int QuestionNo() const { return exam.Record().question_no; }
     // The label that holds the right answer of the current question, and another one.
-    int Slot() const { return state.AnswerSlot[state.QuestionNo]; }
+    int Slot() const { return Record().answer_slots[QuestionNo()]; }
     int WrongLabel(int offset = 1) const { return (Slot() + offset) % kLabelCount; }
 
     // Ticks of the examination clock, without the lamps.
     void Tick(int times = 1) {
         for (int i = 0; i < times; ++i) {
-            ExamClockTick(state, view);
+            exam.Tick();
         }
     }
 

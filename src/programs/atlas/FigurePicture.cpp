@@ -23,8 +23,8 @@
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "scene/SceneView.h"
-#include "scene/UserScale.h"
 #include "scene/Twips.h"
+#include "scene/UserScale.h"
 
 namespace lumora {
 
@@ -187,12 +187,10 @@ private:
 // Draws `figure` through the scene and both phases of its flashing lamps.
 void DrawThroughScene(LampKeeper& keeper, int figure) {
     Scene scene(keeper);
-    const int cur_figure = figure;
-    scene.DrawFigure(cur_figure);
+    scene.DrawFigure(figure);
     keeper.flashing = true;
-    bool blink_phase = true;
-    DrawFlashingLights(cur_figure, blink_phase, keeper);
-    DrawFlashingLights(cur_figure, blink_phase, keeper);
+    DrawFlashingLights(figure, /*phase=*/true, keeper);
+    DrawFlashingLights(figure, /*phase=*/false, keeper);
     keeper.flashing = false;
 }
 

@@ -104,9 +104,8 @@ private:
 
 std::vector<NightLight> LitFlashingLamps(int figure) {
     LampRecorder recorder;
-    bool blink_phase = false;
-    DrawFlashingLights(figure, blink_phase, recorder);  // one phase
-    DrawFlashingLights(figure, blink_phase, recorder);  // and the other
+    DrawFlashingLights(figure, /*phase=*/true, recorder);   // one phase
+    DrawFlashingLights(figure, /*phase=*/false, recorder);  // and the other
     return recorder.lamps;
 }
 
