@@ -14,12 +14,10 @@ cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_sessi
 T="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" QT_LOGGING_RULES="qt.qpa.*=false;qt.multimedia.*=false"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
-exec 3>"$T/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$T"' EXIT
-for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$T/display")"
+trap 'rm -rf "$T"' EXIT
+source scripts/xvfb.sh
+start_private_xvfb "$T" 1920x1080x24
+trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$T"' EXIT
 unset QT_QPA_PLATFORM
 
 echo "| measure | Lumora | peer | note |"

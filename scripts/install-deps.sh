@@ -14,7 +14,7 @@ packages=(
     # fonts: "Arial" resolves to the metric-compatible Liberation Sans, with Cyrillic
     fonts-liberation2 fonts-dejavu-core
     # sound output through PulseAudio
-    qt6-multimedia-dev pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils
     # tests: a real X server, input, screenshots
     xvfb xauth xdotool imagemagick x11-utils
 )

@@ -28,12 +28,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 # English, sound off: nothing to hear while the pictures are taken.
 printf '[setting]\r\nlanguage=0\r\nsoun=0\r\n' >"$XDG_CONFIG_HOME/Lumora.ini"
 
-exec 3>"$T/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$T/xvfb.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
-exec 3>&-
-export DISPLAY=":$(head -n1 "$T/display")"
+source "$HERE/../../scripts/xvfb.sh"
+start_private_xvfb "$T" 1024x768x24 || exit 1
+PIDS+=("$XVFB_PID")
 
 "$LUMORA" >"$T/lumora.log" 2>&1 &
 PIDS+=($!)

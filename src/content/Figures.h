@@ -8,6 +8,7 @@ inline constexpr int kFirstFigure = 1;
 inline constexpr int kLastNightFigure = 154;
 inline constexpr int kFirstDayFigure = 155;
 inline constexpr int kLastFigure = 166;
+inline constexpr int kFigureCount = kLastFigure - kFirstFigure + 1;            // 166
 inline constexpr int kNightFigureCount = kLastNightFigure - kFirstFigure + 1;  // 154
 inline constexpr int kDayFigureCount = kLastFigure - kFirstDayFigure + 1;      // 12
 

@@ -3,7 +3,9 @@
 
 #include <QCommandLineParser>
 
+#include "content/Figures.h"
 #include "content/Version.h"
+#include "trainer/ExamRules.h"
 
 namespace lumora {
 
@@ -15,7 +17,7 @@ QString HelpText() {
     return QStringLiteral(
                "Usage: %1 [OPTION]\n"
                "A trainer and examiner for the navigation lights and day shapes of COLREG:\n"
-               "166 figures to browse in Preview and an examination of 25 questions, in\n"
+               "%2 figures to browse in Preview and an examination of %3 questions, in\n"
                "English or Russian. One instance runs at a time.\n"
                "\n"
                "  -h, --help       show this help and exit\n"
@@ -24,7 +26,9 @@ QString HelpText() {
                "The settings are kept in $XDG_CONFIG_HOME/Lumora.ini (normally\n"
                "~/.config/Lumora.ini). Keys and menus: man %1. The study atlas as a PDF:\n"
                "lumora-atlas --help.\n")
-        .arg(QLatin1String(kProgram));
+        .arg(QLatin1String(kProgram))
+        .arg(kFigureCount)
+        .arg(kQuestionCount);
 }
 
 // The argument as the user typed it that holds the option `name`, which the

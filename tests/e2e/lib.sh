@@ -26,18 +26,11 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 start_xvfb() {
-    command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps.sh --tests)"
-    exec 3>"$T/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$T/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    for _ in $(seq 100); do
-        [[ -s "$T/display" ]] && break
-        sleep 0.1
-    done
-    exec 3>&-
-    [[ -s "$T/display" ]] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$T/display")"
+    start_private_xvfb "$T" 1280x1024x24 || fail "no private X server"
+    PIDS+=("$XVFB_PID")
 }
 
 # start_lumora: starts the binary in the background; LUMORA_PID is its pid.

@@ -23,7 +23,8 @@ PIDS+=("$LUMORA_PID")
 sent() { grep -aqF -- "$1" "$T/stderr.log"; }
 own_messages() { grep -avE '^\[ *[0-9.]+\] ' "$T/stderr.log" || true; }
 
-poll 20 sent 'set_title("   Mervane.    Lumora v 3.4")' || fail "no window with the design caption: $(own_messages | tail -n 5)"
+version="$("$LUMORA" --version | awk '{print $2}')"
+poll 20 sent "set_title(\"   Mervane.    Lumora v $version\")" || fail "no window with the design caption: $(own_messages | tail -n 5)"
 
 # What the compositor shows: the day sky of the title screen and its blue title.
 drawn() {

@@ -18,6 +18,9 @@ for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli identify man
 done
 
 APP_ID=io.github.lumora.Lumora
+# The version the build was made with, as the trainer says it ("lumora 3.4").
+VERSION="$("$BUILD/src/lumora" --version | awk '{print $2}')"
+[[ -n "$VERSION" ]] || fail "the trainer tells no version"
 FILES=(
     bin/lumora
     bin/lumora-atlas
@@ -65,13 +68,13 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [[ -x "$root/bin/$(key Exec | cut -d' ' -f1)" ]] || fail "Exec '$(key Exec)' is not an installed program"
 [[ "$(key Icon)" == "$APP_ID" ]] || fail "Icon is '$(key Icon)'"
 
-# The AppStream entry: valid, for this desktop file, release 3.4, and with no
+# The AppStream entry: valid, for this desktop file, this release, and with no
 # web address at all (the project publishes none; screenshots need one).
 metainfo="$root/share/metainfo/$APP_ID.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$T/appstream.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$T/appstream.log")"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "launchable"
-grep -q '<release version="3.4"' "$metainfo" || fail "no release 3.4"
+grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "no release $VERSION"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS rating"
 grep -q '<summary xml:lang="ru">' "$metainfo" || fail "no Russian summary"
 ! grep -nE "(https?|ftp)://" "$metainfo" || fail "the AppStream entry names a web address"
@@ -111,7 +114,7 @@ echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb -I "$deb" >"$T/control" || fail "dpkg-deb -I cannot read the package"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == "lumora" ]] || fail "Package is '$(field Package)'"
-[[ "$(field Version)" == "3.4" ]] || fail "Version is '$(field Version)'"
+[[ "$(field Version)" == "$VERSION" ]] || fail "Version is '$(field Version)'"
 [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
 [[ "$(field Section)" == "education" ]] || fail "Section is '$(field Section)'"
 [[ -n "$(field Maintainer)" && -n "$(field Description)" ]] || fail "Maintainer or Description missing"

@@ -42,9 +42,9 @@ QString AtlasHelpText() {
                "\n"
                "  --lang en|ru|both    the language of the texts; both gives English and Russian\n"
                "                       (default: en)\n"
-               "  --figures LIST       the figures of the atlas, numbers and ranges from 1 to 166,\n"
-               "                       such as 1-20,155 (default: all 166)\n"
-               "  --exam               examination papers: 25 questions, 20 night figures then 5\n"
+               "  --figures LIST       the figures of the atlas, numbers and ranges from %2 to %3,\n"
+               "                       such as 1-20,155 (default: all %4)\n"
+               "  --exam               examination papers: %5 questions, %6 night figures then %7\n"
                "                       day figures, five descriptions A to E each, and the key on\n"
                "                       its own last page\n"
                "  --seed N             the paper set to write, a whole number; the same seed gives\n"
@@ -79,7 +79,13 @@ QString AtlasHelpText() {
                "\n"
                "Examples: lumora-atlas --lang both --figures 1-20,155 --output lights.pdf\n"
                "          lumora-atlas --exam --variants 30 --seed 2024 --output class.pdf\n")
-        .arg(kMostVariants);
+        .arg(kMostVariants)
+        .arg(kFirstFigure)
+        .arg(kLastFigure)
+        .arg(kFigureCount)
+        .arg(kQuestionCount)
+        .arg(kNightQuestionCount)
+        .arg(kQuestionCount - kNightQuestionCount);
 }
 
 AtlasCommand ParseAtlasCommand(const QStringList& arguments) {
