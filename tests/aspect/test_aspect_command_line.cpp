@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "aspect/AspectWords.h"
 #include "aspect/ViewReport.h"
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAspectCommandLine)
+LUMORA_TEST(TestAspectCommandLine)
 #include "test_aspect_command_line.moc"

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include "TestMain.h"
 
 #include "aspect/AspectView.h"
 #include "content/Figures.h"
@@ -803,5 +804,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAspectRules)
+LUMORA_TEST(TestAspectRules)
 #include "test_aspect_rules.moc"

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "atlas/AtlasDocument.h"
 #include "atlas/AtlasOptions.h"
@@ -16,8 +17,8 @@
 #include "atlas/FigureSelection.h"
 #include "atlas/OutputTarget.h"
 #include "content/Version.h"
-#include "scene/UserScale.h"
 #include "scene/Twips.h"
+#include "scene/UserScale.h"
 
 using namespace lumora;
 
@@ -447,5 +448,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAtlas)
+LUMORA_TEST(TestAtlas)
 #include "test_atlas.moc"

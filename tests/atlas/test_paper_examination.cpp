@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "atlas/AtlasTexts.h"
 #include "atlas/PaperExamination.h"
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaperExamination)
+LUMORA_TEST(TestPaperExamination)
 #include "test_paper_examination.moc"

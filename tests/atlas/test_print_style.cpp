@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include "TestMain.h"
 
 #include "atlas/AtlasTexts.h"
 #include "atlas/ExamDocument.h"
@@ -284,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintStyle)
+LUMORA_TEST(TestPrintStyle)
 #include "test_print_style.moc"

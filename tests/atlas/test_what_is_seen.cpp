@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include "TestMain.h"
 
 #include "atlas/WhatIsSeen.h"
 #include "content/Figures.h"
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWhatIsSeen)
+LUMORA_TEST(TestWhatIsSeen)
 #include "test_what_is_seen.moc"

@@ -1,6 +1,7 @@
 // The window and menu captions in both languages, and the texts of the About
 // and licence agreement boxes with their exact line structure.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "content/Version.h"
 #include "trainer/Captions.h"
@@ -122,5 +123,5 @@ void TestCaptions::licenceBox() {
     QVERIFY(pieces[3].contains(as_is));
 }
 
-QTEST_GUILESS_MAIN(TestCaptions)
+LUMORA_TEST(TestCaptions)
 #include "test_captions.moc"

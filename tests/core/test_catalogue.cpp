@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QTest>
+#include "TestMain.h"
 
 #include <climits>
 #include <string_view>
@@ -378,5 +379,6 @@ void CatalogueTest::ClassesSplitBetween154And155() {
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::CatalogueTest)
+using lumora::CatalogueTest;
+LUMORA_TEST(CatalogueTest)
 #include "test_catalogue.moc"

@@ -9,13 +9,14 @@
 #include <map>
 #include <optional>
 #include <vector>
+#include "TestMain.h"
 
 #include "RecordingSurface.h"
 #include "content/DayShapes.h"
 #include "content/Figures.h"
 #include "scene/FigureDrawing.h"
-#include "scene/UserScale.h"
 #include "scene/Twips.h"
+#include "scene/UserScale.h"
 
 namespace lumora {
 namespace {
@@ -367,5 +368,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::TestDayFigures)
+using lumora::TestDayFigures;
+LUMORA_TEST(TestDayFigures)
 #include "test_day_figures.moc"

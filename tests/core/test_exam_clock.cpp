@@ -2,6 +2,7 @@
 // and minutes, the silence outside an examination, and the time the result
 // box quotes.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "StepRig.h"
 #include "trainer/ExamClock.h"
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExamClock)
+LUMORA_TEST(TestExamClock)
 #include "test_exam_clock.moc"

@@ -2,6 +2,7 @@
 // judging of clicks, the result box, the return to the title screen, and the
 // invariants over many random examinations.
 #include <QtTest>
+#include "TestMain.h"
 
 #include <deque>
 #include <map>
@@ -802,5 +803,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExamination)
+LUMORA_TEST(TestExamination)
 #include "test_examination.moc"

@@ -2,6 +2,7 @@
 // each group of figures shows in each phase, and the purse seiner's wait.
 #include <QtTest>
 #include <climits>
+#include "TestMain.h"
 
 #include "RecordingWindow.h"
 #include "scene/FlashingLights.h"
@@ -112,5 +113,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::TestFlashingLights)
+using lumora::TestFlashingLights;
+LUMORA_TEST(TestFlashingLights)
 #include "test_flashing_lights.moc"

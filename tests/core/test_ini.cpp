@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "trainer/IniFile.h"
 #include "trainer/SettingsLocation.h"
@@ -431,5 +432,5 @@ void TestIni::defaultSettingsFile() {
     QVERIFY(!QFileInfo::exists(config));  // finding the place creates nothing
 }
 
-QTEST_GUILESS_MAIN(TestIni)
+LUMORA_TEST(TestIni)
 #include "test_ini.moc"

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "trainer/IniFile.h"
 
@@ -194,5 +195,5 @@ void TestIniCrashSafety::leftoverTemporaryFilesDoNotDisturbReadsOrWrites() {
     QCOMPARE(Get(dir.filePath(leftovers[1])), SettingsFile(kValueB).left(100));
 }
 
-QTEST_GUILESS_MAIN(TestIniCrashSafety)
+LUMORA_TEST(TestIniCrashSafety)
 #include "test_ini_crash_safety.moc"

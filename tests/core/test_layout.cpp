@@ -1,5 +1,6 @@
 // The layout of the window's controls and the label font-size rule.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "trainer/Layout.h"
 
@@ -60,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLayout)
+LUMORA_TEST(TestLayout)
 #include "test_layout.moc"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <vector>
+#include "TestMain.h"
 
 #include "RecordingWindow.h"
 #include "content/Descriptions.h"
@@ -497,5 +498,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::TestLightsByTheRules)
+using lumora::TestLightsByTheRules;
+LUMORA_TEST(TestLightsByTheRules)
 #include "test_lights_by_the_rules.moc"

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 #include <vector>
+#include "TestMain.h"
 
 #include "RecordingSurface.h"
 #include "content/NightLights.h"
@@ -286,5 +287,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::TestNightFigures)
+using lumora::TestNightFigures;
+LUMORA_TEST(TestNightFigures)
 #include "test_night_figures.moc"

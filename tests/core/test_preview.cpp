@@ -1,6 +1,7 @@
 // Preview: stepping with wrap-around, the Preview item, the jump to a typed
 // figure number and what a rejected jump leaves alone, the label pointer.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "StepRig.h"
 #include "content/Descriptions.h"
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreview)
+LUMORA_TEST(TestPreview)
 #include "test_preview.moc"

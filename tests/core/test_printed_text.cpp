@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QStringList>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "content/Descriptions.h"
 #include "content/Figures.h"
@@ -171,5 +172,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_GUILESS_MAIN(lumora::TestPrintedText)
+using lumora::TestPrintedText;
+LUMORA_TEST(TestPrintedText)
 #include "test_printed_text.moc"

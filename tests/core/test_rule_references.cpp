@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <vector>
+#include "TestMain.h"
 
 #include "content/Descriptions.h"
 #include "content/Figures.h"
@@ -218,5 +219,6 @@ private slots:
 
 }  // namespace lumora
 
-QTEST_MAIN(lumora::TestRuleReferences)
+using lumora::TestRuleReferences;
+LUMORA_TEST(TestRuleReferences)
 #include "test_rule_references.moc"

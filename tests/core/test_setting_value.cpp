@@ -2,6 +2,7 @@
 // half to the even one, the range 0..255, and texts that are no number.
 #include <QtTest>
 #include <optional>
+#include "TestMain.h"
 
 #include "trainer/SettingValue.h"
 
@@ -92,5 +93,5 @@ void TestSettingValue::number() {
     QCOMPARE(SettingNumber(text), expected);
 }
 
-QTEST_GUILESS_MAIN(TestSettingValue)
+LUMORA_TEST(TestSettingValue)
 #include "test_setting_value.moc"

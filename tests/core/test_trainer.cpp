@@ -2,6 +2,7 @@
 // settings, resizing, the language and sound picks, the boxes, Exit, and the
 // policy for events that arrive while a step waits.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "RecordingWindow.h"
 #include "content/Descriptions.h"
@@ -434,5 +435,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTrainer)
+LUMORA_TEST(TestTrainer)
 #include "test_trainer.moc"

@@ -2,6 +2,7 @@
 // and Exit that arrive while a handler waits, the order of deferred work, and
 // the nesting bound.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "RecordingInteraction.h"
 #include "trainer/WaitGate.h"
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWaitGate)
+LUMORA_TEST(TestWaitGate)
 #include "test_wait_gate.moc"

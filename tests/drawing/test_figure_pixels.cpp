@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "TestMain.h"
 
 #include "content/DayShapes.h"
 #include "content/Figures.h"
@@ -858,5 +859,6 @@ void TestFigurePixels::newFigureWipesTheOld() {
 
 }  // namespace lumora
 
-QTEST_MAIN(lumora::TestFigurePixels)
+using lumora::TestFigurePixels;
+LUMORA_TEST(TestFigurePixels)
 #include "test_figure_pixels.moc"

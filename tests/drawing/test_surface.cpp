@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QtTest>
 #include <cmath>
+#include "TestMain.h"
 
 #include "paint/CanvasSurface.h"
 #include "paint/PainterSurface.h"
@@ -600,5 +601,5 @@ void TestSurface::tinySizesDrawNothingAndNeverFail() {
     QCOMPARE(surface.Image().size(), QSize(196, 50));
 }
 
-QTEST_MAIN(TestSurface)
+LUMORA_TEST(TestSurface)
 #include "test_surface.moc"

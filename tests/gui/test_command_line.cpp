@@ -1,6 +1,7 @@
 // The trainer's command line: what each line asks for and the exact texts of
 // the version and of a refusal.
 #include <QtTest>
+#include "TestMain.h"
 
 #include "content/Version.h"
 #include "window/CommandLine.h"
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCommandLine)
+LUMORA_TEST(TestCommandLine)
 #include "test_command_line.moc"

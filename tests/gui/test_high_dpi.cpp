@@ -4,6 +4,7 @@
 // sharp as the device's pixels allow rather than upscaled from a 1x image.
 #include <QtTest>
 #include <cmath>
+#include "TestMain.h"
 
 #include "WindowRig.h"
 #include "paint/CanvasSurface.h"
@@ -93,6 +94,10 @@ double MixedBlockShare(const QImage& image, const QRect& area) {
 
 class TestHighDpi : public QObject {
     Q_OBJECT
+public:
+    // The scale factor must be in place before the application is created.
+    static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
+
 private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), kRatio); }
 
@@ -195,12 +200,6 @@ private slots:
     }
 };
 
-// The scale factor must be in place before the application is created.
-int main(int argc, char* argv[]) {
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    TestHighDpi test;
-    return QTest::qExec(&test, argc, argv);
-}
+LUMORA_TEST(TestHighDpi)
 
 #include "test_high_dpi.moc"

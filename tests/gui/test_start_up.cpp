@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "WindowRig.h"
 #include "trainer/Random.h"
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartUp)
+LUMORA_TEST(TestStartUp)
 #include "test_start_up.moc"

@@ -20,13 +20,14 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include "TestMain.h"
 
 #include "ManualClock.h"
 #include "TrainerInvariants.h"
+#include "WindowRig.h"
 #include "content/Figures.h"
 #include "trainer/Examination.h"
 #include "trainer/WaitGate.h"
-#include "WindowRig.h"
 #include "window/MainWindow.h"
 
 using namespace lumora;
@@ -1188,5 +1189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStorm)
+LUMORA_TEST(TestStorm)
 #include "test_storm.moc"

@@ -3,6 +3,7 @@
 // until that way out ends it.
 #include <QtTest>
 #include <csignal>
+#include "TestMain.h"
 
 #include "window/TerminationSignals.h"
 
@@ -25,5 +26,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerminationSignals)
+LUMORA_TEST(TestTerminationSignals)
 #include "test_termination_signals.moc"

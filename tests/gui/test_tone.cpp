@@ -1,5 +1,6 @@
 // The beep's samples: pitch, length, level and the click-free fades.
 #include <QtTest>
+#include "TestMain.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -149,5 +150,5 @@ void TestTone::NoSamplesForMeaninglessArguments() {
     QVERIFY(ToneSamples(frequency, duration_ms, rate).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestTone)
+LUMORA_TEST(TestTone)
 #include "test_tone.moc"

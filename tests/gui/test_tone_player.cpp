@@ -3,6 +3,7 @@
 // the output can fail leaving the beeps silent but the player ready.
 #include <QtTest>
 #include <memory>
+#include "TestMain.h"
 
 #include "ManualClock.h"
 #include "window/TonePlayer.h"
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTonePlayer)
+LUMORA_TEST(TestTonePlayer)
 #include "test_tone_player.moc"

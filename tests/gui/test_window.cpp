@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QtTest>
+#include "TestMain.h"
 
 #include "WindowRig.h"
 #include "scene/UserScale.h"
@@ -316,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow)
+LUMORA_TEST(TestWindow)
 #include "test_window.moc"
