@@ -20,6 +20,7 @@
 // What do you do? Four actions, the one Decide gives among them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -127,11 +128,11 @@ bool AspectTellable(const Vessel& vessel, double range);
 // The score by question kind.
 enum class QuestionKind { kWhat, kAspect, kAction };
 struct DrillScore {
-    int asked[3] = {0, 0, 0};
-    int right[3] = {0, 0, 0};
+    std::array<int, 3> asked{};  // by QuestionKind
+    std::array<int, 3> right{};
     void Record(QuestionKind kind, bool correct) {
-        ++asked[static_cast<int>(kind)];
-        right[static_cast<int>(kind)] += correct ? 1 : 0;
+        ++asked[static_cast<std::size_t>(kind)];
+        right[static_cast<std::size_t>(kind)] += correct ? 1 : 0;
     }
 };
 
