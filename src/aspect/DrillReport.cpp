@@ -239,7 +239,7 @@ QString DrillText(const Drill& drill, Language language) {
         }
         for (const SeenLamp& lamp : q.seen) {
             const QString colour =
-                Arg(ColourWords(lamp.colour, language)) + (lamp.flashing ? Arg(texts.flashing) : QString());
+                ColourWords(lamp.colour, language) + (lamp.flashing ? Arg(texts.flashing) : QString());
             lines << QStringLiteral("    ") +
                          Arg(texts.lamp).arg(colour, Number(lamp.x, texts), Number(lamp.y, texts));
         }
