@@ -8,6 +8,7 @@
 // 40 of them, whose value fits in 64 bits, and then with that value, and for
 // every such text.
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +65,8 @@ void CheckDecimal(const QString& text) {
     }
     if (result) {
         const double expected = std::strtod(trimmed.toLatin1().constData(), nullptr);
-        if (!std::isfinite(*result) || std::abs(*result - expected) > 1e-12 * std::max(1.0, std::abs(expected))) {
+        if (!std::isfinite(*result) ||
+            std::abs(*result - expected) > 1e-12 * std::max(1.0, std::abs(expected))) {
             Fail("the value is not the number's", text);
         }
     }
@@ -88,7 +90,8 @@ void CheckWhole(const QString& text) {
     std::string significant = trimmed.toStdString();
     significant.erase(0, std::min(significant.find_first_not_of('0'), significant.size() - 1));
     const std::string most = "18446744073709551615";
-    const bool fits = significant.size() < most.size() || (significant.size() == most.size() && significant <= most);
+    const bool fits =
+        significant.size() < most.size() || (significant.size() == most.size() && significant <= most);
     if (result.has_value() != fits) {
         Fail(fits ? "no value for a whole number that fits" : "a value for a number that does not fit", text);
     }
