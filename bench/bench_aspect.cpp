@@ -1,12 +1,16 @@
 // How fast lumora-aspect's model answers: one view computed (the lamps seen
 // with their intensity and places), and a sweep of every kind at her usual
 // length over every aspect in half degrees, with and without the JSON of each
-// view. Prints the figures as table rows; asserts nothing.
+// view; and an exercise of a hundred questions drawn (the first one also builds
+// the kinds the what-question compares with). Prints the figures as table
+// rows; asserts nothing.
 #include <cstdio>
 #include <vector>
 
 #include "MedianTime.h"
 #include "aspect/AspectView.h"
+#include "aspect/Drill.h"
+#include "aspect/DrillReport.h"
 #include "aspect/ViewReport.h"
 #include "content/Language.h"
 #include "content/Vessels.h"
@@ -57,5 +61,22 @@ int main() {
         }
     });
     std::printf("| the same sweep written as JSON | %.1f ms | | median of 3 |\n", json_ms);
-    return seen == 0 || characters == 0;
+
+    // An exercise of a hundred questions: the first drawn once (with the
+    // comparison vessels built), then the median of drills of other seeds.
+    std::size_t questions = 0;
+    const double first_ms = MedianMs(1, [&] { questions += MakeDrill(1, kMostQuestions).questions.size(); });
+    std::uint64_t seed = 100;
+    const double quiz_ms =
+        MedianMs(5, [&] { questions += MakeDrill(seed++, kMostQuestions).questions.size(); });
+    const double text_ms = MedianMs(5, [&] {
+        characters +=
+            static_cast<std::size_t>(DrillText(MakeDrill(seed++, kMostQuestions), Language::kEnglish).size());
+    });
+    std::printf(
+        "| an exercise of %d questions drawn | %.1f ms | | median of 5 seeds; the first run, building the "
+        "comparison vessels, %.1f ms |\n",
+        kMostQuestions, quiz_ms, first_ms);
+    std::printf("| the same drawn and written as text | %.1f ms | | median of 5 seeds |\n", text_ms);
+    return seen == 0 || characters == 0 || questions == 0;
 }

@@ -7,14 +7,14 @@
 # input that did it was saved.
 #
 # Environment: FUZZ_SECONDS, FUZZ_BUILD_DIR (default build-fuzz),
-# FUZZ_TARGETS (default: all three), FUZZ_ARTIFACTS (where failing inputs are
+# FUZZ_TARGETS (default: all four), FUZZ_ARTIFACTS (where failing inputs are
 # kept; default $FUZZ_BUILD_DIR/artifacts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 seconds="${FUZZ_SECONDS:-20}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(${FUZZ_TARGETS:-fuzz_ini fuzz_setting_number fuzz_figure_number})
+targets=(${FUZZ_TARGETS:-fuzz_ini fuzz_setting_number fuzz_figure_number fuzz_aspect_numbers})
 artifacts="${FUZZ_ARTIFACTS:-$root/$build/artifacts}"
 
 generator=()

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include "aspect/AspectWords.h"
+#include "aspect/DrillReport.h"
 #include "aspect/ViewReport.h"
 #include "aspectcli/AspectOptions.h"
 
@@ -57,6 +58,19 @@ private slots:
         QCOMPARE(plain.view.observer.eye, kUsualEye);
         QCOMPARE(plain.format, AspectFormat::kText);
         QCOMPARE(plain.language, Language::kEnglish);
+        const AspectCommand quiz =
+            Parse(Words("--quiz --seed 18446744073709551615 --questions 100 --format json "
+                        "--lang ru"));
+        QCOMPARE(quiz.action, AspectCommand::Action::kQuiz);
+        QCOMPARE(quiz.quiz.seed, std::optional<std::uint64_t>(18446744073709551615u));
+        QCOMPARE(quiz.quiz.questions, 100);
+        QCOMPARE(quiz.format, AspectFormat::kJson);
+        QCOMPARE(quiz.language, Language::kRussian);
+        const AspectCommand plain_quiz = Parse(Words("--quiz"));
+        QCOMPARE(plain_quiz.action, AspectCommand::Action::kQuiz);
+        QVERIFY(!plain_quiz.quiz.seed);
+        QCOMPARE(plain_quiz.quiz.questions, kUsualQuestions);
+        QCOMPARE(Parse(Words("--quiz --questions 1")).quiz.questions, 1);
     }
 
     // Anything wrong is refused with one line that names what is wrong.
@@ -89,7 +103,19 @@ private slots:
             {"--kinds --view power", "do not go together"},
             {"--aspect 10", "--aspect is for --view"},
             {"--kinds --format json", "--format is for --view"},
-            {"--quiz", "Unknown option 'quiz'"},
+            {"--drill", "Unknown option 'drill'"},
+            {"--quiz --seed -1", "--seed: '-1'"},
+            {"--quiz --seed 1.5", "--seed: '1.5'"},
+            {"--quiz --seed 18446744073709551616", "--seed: '18446744073709551616'"},
+            {"--quiz --seed x", "--seed: 'x'"},
+            {"--quiz --questions 0", "--questions: '0'"},
+            {"--quiz --questions 101", "--questions: '101'"},
+            {"--quiz --questions ten", "--questions: 'ten'"},
+            {"--quiz --questions 5 --format csv", "--format: 'csv'"},
+            {"--quiz --lang fr", "--lang: 'fr'"},
+            {"--quiz --aspect 10", "--aspect is for --view"},
+            {"--view power --aspect 10 --seed 3", "--seed is for --quiz"},
+            {"--quiz --view power", "do not go together"},
             {"--view power --aspect 10 extra", "unexpected argument 'extra'"},
         };
         for (const auto& row : kRows) {
@@ -114,6 +140,102 @@ private slots:
             QVERIFY2(!ReadDecimal(QString::fromUtf8(wrong)), wrong);
         }
         QVERIFY(!ReadDecimal(QString(1000, QLatin1Char('9'))));
+    }
+
+    void readWhole() {
+        QCOMPARE(ReadWhole(u"0"), std::optional<std::uint64_t>(0));
+        QCOMPARE(ReadWhole(u" 42 "), std::optional<std::uint64_t>(42));
+        QCOMPARE(ReadWhole(u"007"), std::optional<std::uint64_t>(7));
+        QCOMPARE(ReadWhole(u"18446744073709551615"), std::optional<std::uint64_t>(18446744073709551615u));
+        for (const char* wrong : {"", " ", "-1", "+1", "1.0", "1e3", "18446744073709551616",
+                                  "99999999999999999999", "0x10", "1 2", "١٢", "１"}) {
+            QVERIFY2(!ReadWhole(QString::fromUtf8(wrong)), wrong);
+        }
+        QVERIFY(!ReadWhole(QString(1000, QLatin1Char('0'))));
+    }
+
+    // The JSON of --quiz, read back: its keys in their order, numbers as
+    // numbers, answers as 0-based indices into their options, the aspect
+    // question null where it is not asked.
+    void quizJsonReadsBack() {
+        const AspectCommand command = Parse(Words("--quiz --seed 7 --questions 30 --format json"));
+        const QString json = QuizOutput(command);
+        QVERIFY(json.endsWith(QLatin1Char('\n')) && json.count(QLatin1Char('\n')) == 1);
+        QJsonParseError error;
+        const QJsonObject quiz = QJsonDocument::fromJson(json.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(quiz.keys().size(), 2);
+        QCOMPARE(quiz[QLatin1String("seed")].toInteger(), 7);
+        QVERIFY(json.startsWith(QStringLiteral("{\"seed\": 7, \"questions\": [")));
+        const QJsonArray questions = quiz[QLatin1String("questions")].toArray();
+        QCOMPARE(questions.size(), 30);
+        const Drill drill = MakeDrill(7, 30);
+        int nulls = 0;
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            const QJsonObject q = questions[i].toObject();
+            const DrillQuestion& made = drill.questions[static_cast<std::size_t>(i)];
+            QCOMPARE(q.keys().size(), 11);
+            for (const char* key : {"length", "bearing", "aspect", "range", "own_speed", "speed"}) {
+                QVERIFY2(q[QLatin1String(key)].isDouble(), key);
+            }
+            QCOMPARE(q[QLatin1String("kind")].toString().toStdString(), KindInfo(made.encounter.kind).id);
+            QCOMPARE(q[QLatin1String("bearing")].toDouble(), made.encounter.bearing);
+            QCOMPARE(q[QLatin1String("lights")].toArray().size(), static_cast<qsizetype>(made.seen.size()));
+            const QJsonObject what = q[QLatin1String("what")].toObject();
+            QCOMPARE(what[QLatin1String("options")].toArray().size(), kWhatOptions);
+            QCOMPARE(what[QLatin1String("options")][what[QLatin1String("answer")].toInt()].toString(),
+                     q[QLatin1String("kind")].toString());
+            const QJsonValue aspect = q[QLatin1String("aspect_question")];
+            QCOMPARE(aspect.isNull(), !made.aspect.has_value());
+            if (aspect.isNull()) {
+                ++nulls;
+            } else {
+                const QJsonArray options = aspect[QLatin1String("options")].toArray();
+                QCOMPARE(options.size(), kAspectOptions);
+                QVERIFY(options[0].isDouble());
+                QCOMPARE(aspect[QLatin1String("answer")].toInt(), made.aspect->answer);
+            }
+            const QJsonObject action = q[QLatin1String("action")].toObject();
+            const QString right =
+                action[QLatin1String("options")][action[QLatin1String("answer")].toInt()].toString();
+            QCOMPARE(FindAction(right.toStdString()), Decide(made.encounter, Language::kEnglish).action);
+        }
+        QVERIFY(nulls > 0 && nulls < 30);
+        QVERIFY(json.contains(QStringLiteral("\"aspect_question\": null")));
+        const qsizetype kind_at = json.indexOf(QStringLiteral("\"kind\""));
+        qsizetype at = kind_at;
+        for (const char* key : {"length", "bearing", "aspect", "range", "own_speed", "speed", "lights",
+                                "what", "aspect_question", "action"}) {
+            const qsizetype next = json.indexOf(QStringLiteral("\"%1\":").arg(QLatin1String(key)), at);
+            QVERIFY2(next > at, key);
+            at = next;
+        }
+    }
+
+    // The text for a teacher: each question, then the key with the rule of
+    // each answer and what it asks next, then the score by question kind.
+    void quizText() {
+        const Drill drill = MakeDrill(7);
+        const QString english = DrillText(drill, Language::kEnglish);
+        const QString russian = DrillText(drill, Language::kRussian);
+        QCOMPARE(english.count(QStringLiteral("Question ")), kUsualQuestions);
+        QCOMPARE(english.count(QStringLiteral("  1. What is she?")), kUsualQuestions);
+        QVERIFY(english.indexOf(QStringLiteral("\nKey\n")) >
+                english.lastIndexOf(QStringLiteral("Question ")));
+        QVERIFY(english.indexOf(QStringLiteral("Score by question kind")) >
+                english.indexOf(QStringLiteral("\nKey\n")));
+        for (const DrillQuestion& q : drill.questions) {
+            const Ruling ruling = Decide(q.encounter, Language::kEnglish);
+            QVERIFY(english.contains(
+                QString::fromUtf8(ruling.rule.data(), static_cast<qsizetype>(ruling.rule.size()))));
+            QVERIFY(english.contains(
+                QString::fromUtf8(ruling.next.data(), static_cast<qsizetype>(ruling.next.size()))));
+            const Ruling ru = Decide(q.encounter, Language::kRussian);
+            QVERIFY(
+                russian.contains(QString::fromUtf8(ru.next.data(), static_cast<qsizetype>(ru.next.size()))));
+        }
+        QVERIFY(russian.contains(QStringLiteral("Ответы")));
+        QVERIFY(!russian.contains(QStringLiteral("Question")));
     }
 
     void aspectInWords_data() {

@@ -2,12 +2,13 @@
 #include "aspectcli/AspectOptions.h"
 
 #include <QCommandLineParser>
-#include <QLocale>
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
+#include "aspect/DrillReport.h"
 #include "aspect/ViewReport.h"
 #include "content/Version.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // The modes, and which of them each option belongs to. --help and --version
 // stand alone; an option given without its mode is refused by name.
-enum Mode : unsigned { kKindsMode = 1u << 0, kViewMode = 1u << 1 };
+enum Mode : unsigned { kKindsMode = 1u << 0, kViewMode = 1u << 1, kQuizMode = 1u << 2 };
 
 struct OptionRow {
     const char* name;
@@ -35,8 +36,11 @@ constexpr std::array kOptions{
     OptionRow{"breadth", "M", kViewMode, false},
     OptionRow{"range", "NM", kViewMode, false},
     OptionRow{"eye", "M", kViewMode, false},
-    OptionRow{"format", "FORMAT", kViewMode, false},
-    OptionRow{"lang", "LANG", kViewMode, false},
+    OptionRow{"quiz", nullptr, kQuizMode, true},
+    OptionRow{"seed", "N", kQuizMode, false},
+    OptionRow{"questions", "K", kQuizMode, false},
+    OptionRow{"format", "FORMAT", kViewMode | kQuizMode, false},
+    OptionRow{"lang", "LANG", kViewMode | kQuizMode, false},
 };
 // clang-format on
 
@@ -49,20 +53,6 @@ QString Utf8(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<double> ReadDecimal(QStringView text) {
-    static const QRegularExpression kDecimal(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
-    const QString trimmed = text.trimmed().toString();
-    if (trimmed.size() > 40 || !kDecimal.match(trimmed).hasMatch()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 QString AspectVersionText() {
     return QStringLiteral("lumora-aspect ") + QLatin1String(kVersion);
@@ -81,8 +71,11 @@ QString AspectHelpText() {
                "Usage: lumora-aspect --kinds\n"
                "       lumora-aspect --view KIND --aspect DEG [--length M] [--breadth M] [--range NM]\n"
                "                     [--eye M] [--format text|json] [--lang en|ru]\n"
+               "       lumora-aspect --quiz [--seed N] [--questions K] [--format text|json] [--lang en|ru]\n"
                "Shows a vessel's navigation lights as an observer sees them from any bearing and\n"
-               "range, after Rules 21 and 22 and Annex I of the Regulations (COLREG 1972).\n"
+               "range, after Rules 21 and 22 and Annex I of the Regulations (COLREG 1972), and\n"
+               "writes exercises on them: what she is, her aspect, and what own ship does by\n"
+               "Rules 13 to 18.\n"
                "\n"
                "  --kinds              list the kinds of vessel: ID, a tab, the name\n"
                "  --view KIND          what is seen of a vessel of KIND (an ID of --kinds)\n"
@@ -95,6 +88,11 @@ QString AspectHelpText() {
                "  --range NM           the observer's distance from her midship in nautical\n"
                "                       miles, from her length up to %1 (default: %2)\n"
                "  --eye M              the observer's eye above the water, 0 to %3 m (default: %4)\n"
+               "  --quiz               an exercise: targets on a collision course, three questions\n"
+               "                       on each (as text for a teacher to print, with the key)\n"
+               "  --seed N             the exercise's seed, a whole number: the same seed gives\n"
+               "                       the same exercise (default: drawn by chance)\n"
+               "  --questions K        the number of questions, %5 to %6 (default: %7)\n"
                "  --format text|json   text for a reader or one line of JSON (default: text)\n"
                "  --lang en|ru         the language of the words (default: en)\n"
                "  -h, --help           show this help and exit\n"
@@ -109,11 +107,15 @@ QString AspectHelpText() {
                "Exit status: 0 on success, 2 when the command line is wrong.\n"
                "\n"
                "Examples: lumora-aspect --view power --length 60 --aspect 90 --format json\n"
-               "          lumora-aspect --view trawling-making-way --aspect 315 --range 2 --lang ru\n")
+               "          lumora-aspect --view trawling-making-way --aspect 315 --range 2 --lang ru\n"
+               "          lumora-aspect --quiz --seed 7\n")
         .arg(kLongestRange)
         .arg(kUsualRange)
         .arg(kHighestEye)
         .arg(kUsualEye)
+        .arg(kFewestQuestions)
+        .arg(kMostQuestions)
+        .arg(kUsualQuestions)
         .replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
 
@@ -192,7 +194,7 @@ AspectCommand ParseAspectCommand(const QStringList& arguments) {
         return command;
     }
 
-    // --view.
+    // --view and --quiz.
     const QCommandLineOption& format = option("format");
     if (parser.isSet(format)) {
         const QString value = parser.value(format).trimmed().toLower();
@@ -217,6 +219,32 @@ AspectCommand ParseAspectCommand(const QStringList& arguments) {
         }
     }
 
+    if (mode == kQuizMode) {
+        const QCommandLineOption& seed = option("seed");
+        if (parser.isSet(seed)) {
+            command.quiz.seed = ReadWhole(parser.value(seed));
+            if (!command.quiz.seed) {
+                return refuse(QStringLiteral("--seed: '%1' is not a whole number from 0 to %2")
+                                  .arg(parser.value(seed))
+                                  .arg(std::numeric_limits<std::uint64_t>::max()));
+            }
+        }
+        const QCommandLineOption& questions = option("questions");
+        if (parser.isSet(questions)) {
+            const std::optional<std::uint64_t> count = ReadWhole(parser.value(questions));
+            if (!count || *count < kFewestQuestions || *count > kMostQuestions) {
+                return refuse(QStringLiteral("--questions: '%1' is not a number of questions from %2 to %3")
+                                  .arg(parser.value(questions))
+                                  .arg(kFewestQuestions)
+                                  .arg(kMostQuestions));
+            }
+            command.quiz.questions = static_cast<int>(*count);
+        }
+        command.action = AspectCommand::Action::kQuiz;
+        return command;
+    }
+
+    // --view.
     ViewRequest& view = command.view;
     const QString kind_id = parser.value(option("view")).trimmed();
     view.kind = FindVesselKind(kind_id.toStdString());
@@ -303,6 +331,13 @@ QString ViewOutput(const AspectCommand& command) {
     const ViewReport report = MakeViewReport(*view.kind, view.length, view.breadth, view.observer);
     return command.format == AspectFormat::kJson ? ViewJson(report, command.language)
                                                  : ViewText(report, command.language);
+}
+
+QString QuizOutput(const AspectCommand& command) {
+    const std::uint64_t seed =
+        command.quiz.seed.value_or((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    const Drill drill = MakeDrill(seed, command.quiz.questions);
+    return command.format == AspectFormat::kJson ? DrillJson(drill) : DrillText(drill, command.language);
 }
 
 }  // namespace lumora

@@ -1,6 +1,6 @@
 // The command line of lumora-aspect: list the kinds, or say what an observer
 // sees of one vessel from a bearing and range, as text or JSON, in English or
-// Russian. Every mode (--kinds, --view) names the options it takes in one
+// Russian; or write an exercise. Every mode (--kinds, --view, --quiz) names the options it takes in one
 // table in AspectOptions.cpp; a new mode adds its row there and its options.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "aspect/AspectView.h"
+#include "aspect/Drill.h"
+#include "aspectcli/NumberText.h"
 #include "content/Language.h"
 #include "content/Vessels.h"
 
@@ -25,13 +27,21 @@ struct ViewRequest {
     Observer observer;
 };
 
+// What --quiz asks for: the seed (none: one drawn from the system's source of
+// chance) and the number of questions.
+struct QuizRequest {
+    std::optional<std::uint64_t> seed;
+    int questions = kUsualQuestions;
+};
+
 // What the command line asks for: the window (no mode given), the help text,
-// the version, the list of kinds, a view, or nothing because it is wrong
-// (then `error` says why, in one line).
+// the version, the list of kinds, a view, an exercise, or nothing because it
+// is wrong (then `error` says why, in one line).
 struct AspectCommand {
-    enum class Action { kWindow, kHelp, kVersion, kKinds, kView, kRefuse };
+    enum class Action { kWindow, kHelp, kVersion, kKinds, kView, kQuiz, kRefuse };
     Action action = Action::kWindow;
     ViewRequest view;
+    QuizRequest quiz;
     AspectFormat format = AspectFormat::kText;
     Language language = Language::kEnglish;
     QString error;
@@ -39,10 +49,6 @@ struct AspectCommand {
 
 // Reads the arguments, the program name first.
 AspectCommand ParseAspectCommand(const QStringList& arguments);
-
-// A plain decimal number ("45", "-2.5", ".5", leading and trailing blanks
-// allowed); nothing for anything else (exponents, "nan", "inf", commas).
-std::optional<double> ReadDecimal(QStringView text);
 
 // The text that --help prints, the line that --version prints, and the lines
 // that --kinds prints (ID, a tab, the English name).
@@ -52,6 +58,8 @@ QString KindsText();
 
 // What --view prints for `command` (a kView command).
 QString ViewOutput(const AspectCommand& command);
+// What --quiz prints for `command` (a kQuiz command).
+QString QuizOutput(const AspectCommand& command);
 
 // Exit codes of lumora-aspect.
 inline constexpr int kAspectExitOk = 0;

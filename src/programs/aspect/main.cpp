@@ -22,6 +22,9 @@ int main(int argc, char* argv[]) {
         case lumora::AspectCommand::Action::kView:
             print(lumora::ViewOutput(command));
             return lumora::kAspectExitOk;
+        case lumora::AspectCommand::Action::kQuiz:
+            print(lumora::QuizOutput(command));
+            return lumora::kAspectExitOk;
         case lumora::AspectCommand::Action::kRefuse: {
             QString error = command.error;
             error.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -32,7 +35,8 @@ int main(int argc, char* argv[]) {
         case lumora::AspectCommand::Action::kWindow:
             break;
     }
-    std::fputs("lumora-aspect: this build has no window; use --kinds or --view (see lumora-aspect --help)\n",
-               stderr);
+    std::fputs(
+        "lumora-aspect: this build has no window; use --kinds, --view or --quiz (see lumora-aspect --help)\n",
+        stderr);
     return lumora::kAspectExitNoWindow;
 }
