@@ -7,6 +7,7 @@
 // question in a band between two answers, a kind no other kind's lights could
 // be, four aspects with four different sets of lamps, and over a hundred seeds
 // every action and every kind that lights can tell.
+#include "TestMain.h"
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -621,5 +622,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDrill)
+LUMORA_TEST(TestDrill)
 #include "test_drill.moc"
