@@ -251,6 +251,10 @@ void AspectWindow::ShowState() {
 }
 
 bool AspectWindow::TakeKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Quit)) {  // Ctrl+Q: closing keeps the choices
+        close();
+        return true;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
         case Qt::Key_Left:

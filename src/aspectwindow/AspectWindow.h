@@ -5,7 +5,7 @@
 // Left/Right turn her kFineTurn degrees (with Shift kCoarseTurn), Up/Down step
 // the range, B takes up or puts down the binoculars. They act on the sea view
 // (which has the focus when the window opens) and wherever the focused control
-// leaves them; a box that uses the arrows keeps them.
+// leaves them; a box that uses the arrows keeps them. Ctrl+Q closes the window.
 #pragma once
 
 #include <QWidget>
