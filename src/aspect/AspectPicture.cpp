@@ -51,6 +51,13 @@ constexpr double kAllRoundRadiusStep = 0.07;
 constexpr double kHullLength = 0.9;         // her length on the plan, as a share of the circle's radius
 constexpr double kLeastHullBreadth = 0.12;  // of her drawn length, so a narrow hull still shows
 
+// A lamp's core: a point of light of a few pixels whatever the picture's size,
+// a little larger on a large picture; its halo this many times as wide.
+double CorePixels(const PictureFrame& frame) {
+    return std::max(2.5, frame.width / 480.0);
+}
+constexpr double kHaloScale = 2.6;
+
 }  // namespace
 
 Rgb LampRgb(LampColour colour) {
@@ -82,14 +89,16 @@ UserPoint LampPlace(const SeenLamp& lamp, const AspectState& state, const Pictur
     return {100.0 * across * per_radian, horizon_y + 100.0 * up * per_radian * aspect_ratio};
 }
 
+double LampMarkPixels(const PictureFrame& frame) {
+    return CorePixels(frame) * kHaloScale;
+}
+
 void DrawSeaView(DrawingSurface& surface, const AspectState& state, const PictureFrame& frame,
                  bool flash_lit) {
     if (!(frame.width > 0) || !(frame.height > 0)) {
         return;
     }
-    // A point of light of a few pixels whatever the picture's size, a little
-    // larger on a large picture.
-    const double core_pixels = std::max(2.5, frame.width / 480.0);
+    const double core_pixels = CorePixels(frame);
     const double to_units = 100.0 / frame.width;
     struct Spot {
         UserPoint at;
@@ -111,7 +120,7 @@ void DrawSeaView(DrawingSurface& surface, const AspectState& state, const Pictur
         const Rgb halo = Mix(spot.colour, kNightGround, 0.25);
         surface.SetFillColour(halo);
         surface.SetForeColour(halo);
-        surface.DrawDisc(spot.at.x, spot.at.y, spot.radius * 2.6);
+        surface.DrawDisc(spot.at.x, spot.at.y, spot.radius * kHaloScale);
     }
     for (const Spot& spot : spots) {
         surface.SetFillColour(spot.colour);

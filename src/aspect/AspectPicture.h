@@ -48,6 +48,11 @@ double HorizonDip(double eye);
 // Where `lamp` (one of state.Seen()) stands in the sea view.
 UserPoint LampPlace(const SeenLamp& lamp, const AspectState& state, const PictureFrame& frame);
 
+// The radius in pixels of the largest mark a lamp makes in the sea view (its
+// halo): a repaint of the squares of that half-side about the lamps' places
+// covers everything DrawSeaView draws.
+double LampMarkPixels(const PictureFrame& frame);
+
 // The lamps seen, over a night sea the caller has painted; flashing lamps
 // only when `flash_lit`.
 void DrawSeaView(DrawingSurface& surface, const AspectState& state, const PictureFrame& frame,

@@ -246,7 +246,7 @@ void AspectWindow::ShowState() {
     rules_line_->setText(
         CaptionedLine(AspectCaption::kRulesLine, SeenRulesWords(state_.Kind(), seen, language_), language_));
     sea_->setAccessibleDescription(aspect_line_->text() + QStringLiteral("; ") + seen_words);
-    sea_->update();
+    sea_->Refresh();
     plan_->update();
 }
 

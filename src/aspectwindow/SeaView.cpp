@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "aspect/AspectPicture.h"
+#include "paint/Pictures.h"
+
 namespace lumora {
 
 namespace {
@@ -25,13 +28,32 @@ void SeaView::SetFlashLit(bool lit) {
     flash_lit_ = lit;
     if (std::any_of(state_.Seen().begin(), state_.Seen().end(),
                     [](const SeenLamp& lamp) { return lamp.flashing; })) {
-        update();
+        Refresh();
     }
+}
+
+QRect SeaView::LampsRect() const {
+    const PictureFrame frame{double(width()), double(height()), kHorizonShare};
+    const double mark = LampMarkPixels(frame) + 2;  // and the antialiased edge
+    QRectF lamps;
+    for (const SeenLamp& lamp : state_.Seen()) {
+        const UserPoint at = LampPlace(lamp, state_, frame);
+        const QPointF centre((at.x + 50) * width() / 100.0, (50 - at.y) * height() / 100.0);
+        lamps |= QRectF(centre - QPointF(mark, mark), centre + QPointF(mark, mark));
+    }
+    return lamps.toAlignedRect() & rect();
+}
+
+void SeaView::Refresh() {
+    // Only the lamps change between two pictures of the same size: the night
+    // sea under them is the same.
+    update(drawn_ | LampsRect());
 }
 
 void SeaView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     picture_.Paint(painter, size(), state_, flash_lit_);
+    drawn_ = LampsRect();
     if (hasFocus()) {  // where the arrow keys go
         painter.setPen(QPen(palette().highlight(), 2));
         painter.setBrush(Qt::NoBrush);

@@ -16,6 +16,10 @@ class SeaView : public QWidget {
 public:
     SeaView(const AspectState& state, QWidget* parent = nullptr);
 
+    // Repaints what changed: the places of the lamps drawn last and of the
+    // lamps seen now.
+    void Refresh();
+
     // Whether flashing lamps show (the lit half of a flash); the view repaints
     // when a flashing lamp is seen.
     void SetFlashLit(bool lit);
@@ -33,7 +37,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The rectangle that holds every lamp's mark as the state places them.
+    QRect LampsRect() const;
+
     const AspectState& state_;
+    QRect drawn_;  // the lamps' rectangle when last painted
     SeaPicture picture_;
     bool flash_lit_ = true;
     double drag_x_ = 0;
