@@ -4,9 +4,10 @@
 // stack (fontconfig, FreeType, HarfBuzz) as any window with text does, or
 // with --bare-widgets that window under the standard widgets the trainer's
 // window is made of: its menu bar with its menus and a status bar with its
-// two panels and their opening texts, in a plain Qt program.
+// two panels and their opening texts, in a plain Qt program; or with --aspect
+// lumora-aspect's window started as that program starts it.
 // It prints "painted <peak RSS kB>" on stdout at its first painted frame (the
-// trainer's picture area, Im; the bare window itself) and, half a second
+// trainer's picture area, Im; lumora-aspect's sea view; the bare window itself) and, half a second
 // later, "settled <peak RSS kB>", and exits.
 #include <sys/resource.h>
 #include <QApplication>
@@ -19,9 +20,10 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "window/Application.h"
+#include "aspectwindow/AspectApplication.h"
 #include "trainer/Menus.h"
 #include "trainer/Status.h"
+#include "window/Application.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!done_ && event->type() == QEvent::Paint &&
             (watched->objectName() == QLatin1String("Im") ||
+             watched->objectName() == QLatin1String("seaView") ||
              watched->objectName() == QLatin1String("bare"))) {
             done_ = true;
             QTimer::singleShot(0, [] {
@@ -133,7 +136,10 @@ int main(int argc, char* argv[]) {
         window.show();
         return QApplication::exec();
     }
-    // The trainer's own start-up, without the benchmark's argument.
+    // The programs' own start-up, without the benchmark's argument.
     int trainer_argc = 1;
+    if (mode == "--aspect") {
+        return lumora::RunAspectWindow(trainer_argc, argv);
+    }
     return lumora::RunApplication(trainer_argc, argv);
 }

@@ -5,7 +5,7 @@
 // the standard widgets the trainer's window is made of (menu bar and status
 // bar with their texts). Given a second bench_app built from an older tree,
 // it measures that trainer in the same turns, for a before and after in one
-// run.
+// run. A last row starts lumora-aspect's window the same way.
 // Usage: bench_startup PATH_TO_bench_app [runs] [PATH_TO_older_bench_app]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,9 +75,12 @@ int main(int argc, char* argv[]) {
     };
     std::vector<Subject> subjects = {
         {argv[1], "--trainer"}, {argv[1], "--bare"}, {argv[1], "--bare-text"}, {argv[1], "--bare-widgets"}};
-    if (argc > 3) {
+    const bool older = argc > 3;
+    if (older) {
         subjects.push_back({argv[3], "--trainer"});
     }
+    const size_t aspect = subjects.size();
+    subjects.push_back({argv[1], "--aspect"});
     for (const Subject& s : subjects) {
         Launch(s.app, s.mode);  // warm the file cache for each
     }
@@ -104,12 +107,17 @@ int main(int argc, char* argv[]) {
         "| the bare window under a menu bar and a status bar (ratio and memory against the bare window) "
         "| %.1f ms, %.1f MB | %.1f ms, %.1f MB | ratio %.2f, %+.1f MB |\n",
         wm, wk, bm, bk, bm > 0 ? wm / bm : 0, wk - bk);
-    if (subjects.size() > 4) {
+    if (older) {
         const double om = Median(ms[4]), ok = Median(kb[4]) / 1024;
         std::printf(
             "| the older trainer, same turns | %.1f ms, %.1f MB | %.1f ms, %.1f MB (bare) "
             "| ratio %.2f, %+.1f MB |\n",
             om, ok, bm, bk, bm > 0 ? om / bm : 0, ok - bk);
     }
+    const double am = Median(ms[aspect]), ak = Median(kb[aspect]) / 1024;
+    std::printf(
+        "| lumora-aspect's window to first painted frame | %.1f ms, %.1f MB | %.1f ms, %.1f MB (bare) "
+        "| ratio %.2f, %+.1f MB |\n",
+        am, ak, bm, bk, bm > 0 ? am / bm : 0, ak - bk);
     return 0;
 }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas bench_aspect bench_soak >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas bench_aspect bench_aspect_window bench_soak >/dev/null
 
 # A session's runtime folder is a tmpfs (/run/user/UID), where the single-
 # instance lock's flush to disk costs nothing: /dev/shm stands in for it.
@@ -27,4 +27,5 @@ echo "|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_drawing" --table 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_atlas" 2>/dev/null
 "$build/bench/bench_aspect"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_aspect_window" 2>/dev/null
 "$build/bench/bench_soak" --table

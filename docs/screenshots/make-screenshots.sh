@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program under a private Xvfb:
 # the title screen, a night figure in Preview, a day figure, an examination
-# question after a wrong answer, and the Russian interface. Each PNG is the
+# question after a wrong answer, and the Russian interface; then lumora-aspect's
+# window at a known aspect (a power-driven vessel of 100 m seen from Green 30
+# through the binoculars, lumora-aspect beside the trainer). Each PNG is the
 # window alone, stripped and reduced to a palette to stay small.
 # Usage: docs/screenshots/make-screenshots.sh [PATH_TO_LUMORA]   (default build/src/lumora)
 # Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh installs them).
@@ -112,5 +114,21 @@ xdotool type --delay 50 137
 xdotool key Return
 sleep 1.5
 shot russian
+
+# lumora-aspect's window: its choices in its own section of the settings file.
+printf '[aspect]\nkind=power\nlength=100\naspect=30\nrange=0.5\nbinoculars=1\n' >>"$XDG_CONFIG_HOME/Lumora.ini"
+sed -i 's/^language=1/language=0/' "$XDG_CONFIG_HOME/Lumora.ini"
+"$(dirname "$LUMORA")/lumora-aspect" >"$T/aspect.log" 2>&1 &
+PIDS+=($!)
+WID=""
+for _ in $(seq 100); do
+    WID="$(xdotool search --onlyvisible --name "Lumora Aspect" 2>/dev/null | head -n1 || true)"
+    [[ -n "$WID" ]] && break
+    sleep 0.1
+done
+[[ -n "$WID" ]] || { echo "lumora-aspect's window did not appear: $(cat "$T/aspect.log")" >&2; exit 1; }
+xdotool windowsize --sync "$WID" 1000 600 2>/dev/null || true
+sleep 1.5
+shot aspect
 
 du -ch "$HERE"/*.png | tail -n1

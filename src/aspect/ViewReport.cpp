@@ -14,15 +14,6 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The rules of a kind in `language`: "Rule 23(a)" or «Правило 23(a)».
-QString RulesText(const VesselKindInfo& kind, Language language) {
-    QString rules = Latin1(kind.rules);
-    if (language == Language::kRussian) {
-        rules.replace(QStringLiteral("Rule"), QStringLiteral("Правило"));
-    }
-    return rules;
-}
-
 // A number for a reader: at most two decimals, a decimal comma in Russian.
 QString Figure(double value, Language language) {
     QString text = JsonNumber(std::round(value * 100.0) / 100.0);
@@ -33,6 +24,14 @@ QString Figure(double value, Language language) {
 }
 
 }  // namespace
+
+QString RulesText(const VesselKindInfo& kind, Language language) {
+    QString rules = Latin1(kind.rules);
+    if (language == Language::kRussian) {
+        rules.replace(QStringLiteral("Rule"), QStringLiteral("Правило"));
+    }
+    return rules;
+}
 
 ViewReport MakeViewReport(const VesselKindInfo& kind, double length, double breadth,
                           const Observer& observer) {

@@ -30,6 +30,10 @@ QString ViewJson(const ViewReport& report, Language language);
 // The view as lines of text in `language`.
 QString ViewText(const ViewReport& report, Language language);
 
+// The rules that give a kind's lights in `language`: "Rule 23(a)" or
+// «Правило 23(a)».
+QString RulesText(const VesselKindInfo& kind, Language language);
+
 // One lamp's object of the JSON ("lights" entries), for other JSON documents
 // of the program.
 QString SeenLampJson(const SeenLamp& lamp);

@@ -6,6 +6,7 @@
 #include "trainer/Captions.h"
 #include "trainer/InfoBoxes.h"
 #include "trainer/IniFile.h"
+#include "trainer/LanguageSetting.h"
 #include "trainer/Layout.h"
 #include "trainer/SettingValue.h"
 #include "trainer/Status.h"
@@ -14,7 +15,6 @@ namespace lumora {
 
 namespace {
 const QString kSection = QStringLiteral("setting");
-const QString kLanguageKey = QStringLiteral("language");
 const QString kSoundKey = QStringLiteral("soun");
 }  // namespace
 
@@ -38,14 +38,17 @@ void Trainer::Start() {
     ShowMenuCaptions(Language::kEnglish, screen_);
     SetMode(state_, screen_, Mode::kIdle);
 
-    const std::optional<int> language =
-        SettingNumber(ini::ReadIni(settings_file_, kSection, kLanguageKey, QStringLiteral("0")));
+    const Language language = ReadLanguageSetting(settings_file_);
     const std::optional<int> sound =
         SettingNumber(ini::ReadIni(settings_file_, kSection, kSoundKey, QStringLiteral("1")));
     state_.current_figure = kNoFigure;
     ShowStatus();
-    if (language == 1) {
-        PickLanguage(Language::kRussian);
+    switch (language) {
+        case Language::kEnglish:
+            break;
+        case Language::kRussian:
+            PickLanguage(Language::kRussian);
+            break;
     }
     if (sound == 0) {
         PickSound(false);
@@ -149,9 +152,7 @@ void Trainer::Tick() {
 }
 
 void Trainer::PickLanguage(Language language) {
-    const bool russian = language == Language::kRussian;
-    ini::WriteIni(settings_file_, kSection, kLanguageKey,
-                  russian ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteLanguageSetting(settings_file_, language);
     state_.language = language;
     ShowMenuChecks(state_, screen_);
     screen_.SetCaption(LanguageCaption());

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "content/Version.h"
+#include "paint/Display.h"
 #include "trainer/Random.h"
 #include "trainer/SettingsLocation.h"
 #include "window/CommandLine.h"
@@ -24,19 +25,6 @@
 namespace lumora {
 
 namespace {
-
-// Qt aborts when it cannot reach a display; say why in one line instead.
-bool DisplayAvailable() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
-        return true;  // offscreen, vnc, ... need no display
-    }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
-#else
-    return true;
-#endif
-}
 
 QString LockPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

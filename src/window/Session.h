@@ -9,7 +9,7 @@
 
 #include "trainer/Random.h"
 #include "trainer/Trainer.h"
-#include "window/Clock.h"
+#include "trainer/Clock.h"
 #include "window/MainWindow.h"
 #include "window/TonePlayer.h"
 #include "window/WindowInteraction.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "window/Clock.h"
+#include "trainer/Clock.h"
 
 namespace lumora {
 

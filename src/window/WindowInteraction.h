@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "trainer/Interaction.h"
-#include "window/Clock.h"
+#include "trainer/Clock.h"
 
 class QWidget;
 

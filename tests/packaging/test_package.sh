@@ -21,6 +21,7 @@ APP_ID=io.github.lumora.Lumora
 # The version the build was made with, as the trainer says it ("lumora 3.4").
 VERSION="$("$BUILD/src/lumora" --version | awk '{print $2}')"
 [[ -n "$VERSION" ]] || fail "the trainer tells no version"
+ASPECT_ID=io.github.lumora.LumoraAspect
 FILES=(
     bin/lumora
     bin/lumora-atlas
@@ -28,6 +29,9 @@ FILES=(
     "share/applications/$APP_ID.desktop"
     "share/metainfo/$APP_ID.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    "share/applications/$ASPECT_ID.desktop"
+    "share/metainfo/$ASPECT_ID.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$ASPECT_ID.svg"
     share/doc/lumora/copyright
     share/doc/lumora/changelog.gz
     share/doc/lumora/README.md
@@ -40,7 +44,7 @@ done
 FILES+=("${MAN_PAGES[@]}")
 SIZES=(16 32 48 64 128 256)
 for size in "${SIZES[@]}"; do
-    FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
+    FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png" "share/icons/hicolor/${size}x${size}/apps/$ASPECT_ID.png")
 done
 
 # --- cmake --install ---------------------------------------------------------
@@ -51,8 +55,10 @@ for file in "${FILES[@]}"; do
 done
 [[ -x "$root/bin/lumora" && -x "$root/bin/lumora-atlas" && -x "$root/bin/lumora-aspect" ]] || fail "the programs are not executable"
 for size in "${SIZES[@]}"; do
-    got="$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")"
-    [[ "$got" == "${size}x${size}" ]] || fail "the ${size}px icon is $got"
+    for id in "$APP_ID" "$ASPECT_ID"; do
+        got="$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/$id.png")"
+        [[ "$got" == "${size}x${size}" ]] || fail "the ${size}px icon of $id is $got"
+    done
 done
 
 # The menu entry: valid, and pointing at what was installed.
@@ -68,16 +74,29 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [[ -x "$root/bin/$(key Exec | cut -d' ' -f1)" ]] || fail "Exec '$(key Exec)' is not an installed program"
 [[ "$(key Icon)" == "$APP_ID" ]] || fail "Icon is '$(key Icon)'"
 
-# The AppStream entry: valid, for this desktop file, this release, and with no
+# lumora-aspect's menu entry: the same checks, its own names.
+desktop="$root/share/applications/$ASPECT_ID.desktop"
+desktop-file-validate "$desktop" >"$T/desktop.log" 2>&1 || fail "desktop-file-validate: $(cat "$T/desktop.log")"
+! grep -E "error|warning" "$T/desktop.log" || fail "desktop-file-validate complained of $ASPECT_ID"
+[[ "$(key Name)" == "Lumora Aspect" ]] || fail "Name is '$(key Name)'"
+[[ "$(key Exec)" == "lumora-aspect" ]] || fail "Exec is '$(key Exec)'"
+[[ "$(key Icon)" == "$ASPECT_ID" ]] || fail "Icon is '$(key Icon)'"
+[[ "$(key Terminal)" == "false" ]] || fail "Terminal is '$(key Terminal)'"
+[[ -n "$(key Comment)" && -n "$(key 'Comment\[ru\]')" ]] || fail "no Comment in English and Russian"
+
+# The AppStream entries: valid, for their desktop files, this release, and with no
 # web address at all (the project publishes none; screenshots need one).
-metainfo="$root/share/metainfo/$APP_ID.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$T/appstream.log" 2>&1 ||
-    fail "appstreamcli validate: $(cat "$T/appstream.log")"
-grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "launchable"
-grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "no release $VERSION"
-grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS rating"
-grep -q '<summary xml:lang="ru">' "$metainfo" || fail "no Russian summary"
-! grep -nE "(https?|ftp)://" "$metainfo" || fail "the AppStream entry names a web address"
+for id in "$APP_ID" "$ASPECT_ID"; do
+    metainfo="$root/share/metainfo/$id.metainfo.xml"
+    appstreamcli validate --no-net "$metainfo" >"$T/appstream.log" 2>&1 ||
+        fail "appstreamcli validate: $(cat "$T/appstream.log")"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable of $id"
+    grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "no release $VERSION in $id"
+    grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS rating in $id"
+    grep -q '<summary xml:lang="ru">' "$metainfo" || fail "no Russian summary in $id"
+    ! grep -nE "(https?|ftp)://" "$metainfo" || fail "the AppStream entry $id names a web address"
+done
+grep -q "<binary>lumora-aspect</binary>" "$root/share/metainfo/$ASPECT_ID.metainfo.xml" || fail "lumora-aspect not provided"
 
 # The manual pages: man renders each without a warning (as lintian runs it),
 # each has its NAME and the right section, and every option that the

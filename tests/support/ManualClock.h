@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "window/Clock.h"
+#include "trainer/Clock.h"
 
 namespace lumora::test {
 

@@ -63,7 +63,7 @@ QString QuizOutput(const AspectCommand& command);
 
 // Exit codes of lumora-aspect.
 inline constexpr int kAspectExitOk = 0;
-inline constexpr int kAspectExitNoWindow = 1;
+inline constexpr int kAspectExitNoDisplay = 1;  // the window asked for, no display to show it on
 inline constexpr int kAspectExitUsage = 2;
 
 }  // namespace lumora

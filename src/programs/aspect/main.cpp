@@ -1,13 +1,30 @@
 // lumora-aspect: a vessel's navigation lights as an observer sees them from
-// any bearing and range. See --help.
+// any bearing and range, in a window or on the command line. See --help.
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "aspectcli/AspectOptions.h"
+#include "aspectwindow/AspectApplication.h"
+#include "paint/Display.h"
 
 int main(int argc, char* argv[]) {
+    // The command line first: only the window needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const lumora::AspectCommand command = lumora::ParseAspectCommand(arguments);
+    if (command.action == lumora::AspectCommand::Action::kWindow) {
+        if (!lumora::DisplayAvailable()) {
+            std::fputs(
+                "lumora-aspect: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                "--kinds and --view need none\n",
+                stderr);
+            return lumora::kAspectExitNoDisplay;
+        }
+        return lumora::RunAspectWindow(argc, argv);
+    }
     QCoreApplication app(argc, argv);
-    const lumora::AspectCommand command = lumora::ParseAspectCommand(QCoreApplication::arguments());
     auto print = [](const QString& text) { std::fputs(text.toUtf8().constData(), stdout); };
     switch (command.action) {
         case lumora::AspectCommand::Action::kHelp:
@@ -35,8 +52,5 @@ int main(int argc, char* argv[]) {
         case lumora::AspectCommand::Action::kWindow:
             break;
     }
-    std::fputs(
-        "lumora-aspect: this build has no window; use --kinds, --view or --quiz (see lumora-aspect --help)\n",
-        stderr);
-    return lumora::kAspectExitNoWindow;
+    return lumora::kAspectExitOk;
 }

@@ -1,5 +1,5 @@
 // The system's monotonic clock.
-#include "window/Clock.h"
+#include "trainer/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,6 +1,7 @@
-// Where the window takes its time from: the waits of Delay and the 250 ms
-// tick. The program runs on the system's monotonic clock; tests put a clock
-// of their own in its place and run whole sessions on virtual time.
+// Where the windows take their time from: the trainer's waits of Delay and its
+// 250 ms tick, the aspect window's flashing lamps. The programs run on the
+// system's monotonic clock; tests put a clock of their own in its place and
+// run whole sessions on virtual time. (Qt Core: QTimer and QElapsedTimer.)
 #pragma once
 
 #include <QtGlobal>

@@ -1,0 +1,81 @@
+// lumora-aspect's choices in the settings file.
+#include "aspectwindow/AspectSettings.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "trainer/IniFile.h"
+
+namespace lumora {
+
+namespace {
+
+const QString kSection = QString::fromLatin1(kAspectSection);
+const QString kKind = QStringLiteral("kind");
+const QString kLength = QStringLiteral("length");
+const QString kBreadth = QStringLiteral("breadth");
+const QString kAspect = QStringLiteral("aspect");
+const QString kRange = QStringLiteral("range");
+const QString kEye = QStringLiteral("eye");
+const QString kBinoculars = QStringLiteral("binoculars");
+
+QString Read(const QString& file, const QString& key) {
+    return ini::ReadIni(file, kSection, key, QString());
+}
+
+// A finite decimal number, or nothing.
+std::optional<double> Number(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QString Text(double value) {
+    return QString::number(value, 'g', 10);
+}
+
+}  // namespace
+
+void LoadAspectChoices(const QString& file, AspectState& state) {
+    const std::string kind = Read(file, kKind).toStdString();
+    if (const VesselKindInfo* info = FindVesselKind(kind)) {
+        state.SetKind(info->kind);
+    }
+    if (const auto length = Number(Read(file, kLength))) {
+        state.SetLength(*length);
+    }
+    if (const auto breadth = Number(Read(file, kBreadth))) {
+        state.SetBreadth(*breadth);  // a breadth that does not fit her is left out
+    }
+    if (const auto eye = Number(Read(file, kEye))) {
+        state.SetEye(*eye);
+    }
+    if (const auto range = Number(Read(file, kRange))) {
+        state.SetRange(*range);
+    }
+    if (const auto aspect = Number(Read(file, kAspect))) {
+        state.SetAspect(*aspect);
+    }
+    const QString binoculars = Read(file, kBinoculars);
+    if (binoculars == QStringLiteral("1") || binoculars == QStringLiteral("0")) {
+        state.SetBinoculars(binoculars == QStringLiteral("1"));
+    }
+}
+
+bool SaveAspectChoices(const QString& file, const AspectState& state) {
+    const std::string_view kind = state.Kind().id;
+    bool ok = ini::WriteIni(file, kSection, kKind, QString::fromLatin1(kind.data(), qsizetype(kind.size())));
+    ok = ini::WriteIni(file, kSection, kLength, Text(state.Length())) && ok;
+    ok =
+        ini::WriteIni(file, kSection, kBreadth, state.BreadthSet() ? Text(state.Breadth()) : QString()) && ok;
+    ok = ini::WriteIni(file, kSection, kAspect, Text(state.Aspect())) && ok;
+    ok = ini::WriteIni(file, kSection, kRange, Text(state.Range())) && ok;
+    ok = ini::WriteIni(file, kSection, kEye, Text(state.Eye())) && ok;
+    ok = ini::WriteIni(file, kSection, kBinoculars,
+                       state.Binoculars() ? QStringLiteral("1") : QStringLiteral("0")) &&
+         ok;
+    return ok;
+}
+
+}  // namespace lumora

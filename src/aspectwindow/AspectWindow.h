@@ -1,0 +1,91 @@
+// lumora-aspect's window: the sea view with her lamps, her plan from above,
+// the controls (vessel kind, length, breadth, aspect, range, eye height,
+// binoculars, language), and the lines that say what is seen. The window only
+// shows an AspectState and turns Qt's events into its steps; the keys:
+// Left/Right turn her kFineTurn degrees (with Shift kCoarseTurn), Up/Down step
+// the range, B takes up or puts down the binoculars. They act on the sea view
+// (which has the focus when the window opens) and wherever the focused control
+// leaves them; a box that uses the arrows keeps them. Ctrl+Q closes the window.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "aspect/AspectState.h"
+#include "content/Language.h"
+#include "trainer/Clock.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QKeyEvent;
+class QLabel;
+
+namespace lumora {
+
+class PlanView;
+class SeaView;
+
+// A flashing light shows 120 flashes or more a minute (Rule 21(f)): at 120, a
+// flash every 500 ms, lit for half of it.
+inline constexpr qint64 kFlashHalfPeriodMs = 250;
+
+class AspectWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The flashing lamps take their time from `clock`; the language and the
+    // choices are read from and written to `settings_file` (none: nothing is
+    // kept).
+    explicit AspectWindow(Clock& clock, QString settings_file, QWidget* parent = nullptr);
+    ~AspectWindow() override;
+
+    // Reads the language and the program's choices from the settings file.
+    void Load();
+
+    const AspectState& State() const { return state_; }
+    Language CurrentLanguage() const { return language_; }
+    // Switches the language and stores it at once.
+    void PickLanguage(Language language);
+
+    SeaView& Sea() { return *sea_; }
+    PlanView& Plan() { return *plan_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A key of the window's own (see above); false for any other.
+    bool TakeKey(QKeyEvent* event);
+    // Shows the state in the pictures, the boxes and the lines.
+    void ShowState();
+    // Every caption in the current language.
+    void ShowTexts();
+    void Build();
+
+    AspectState state_;
+    Clock& clock_;
+    QString settings_file_;
+    Language language_ = Language::kEnglish;
+    std::unique_ptr<Clock::Alarm> flash_;
+
+    SeaView* sea_ = nullptr;
+    PlanView* plan_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QDoubleSpinBox* length_ = nullptr;
+    QDoubleSpinBox* breadth_ = nullptr;
+    QDoubleSpinBox* aspect_ = nullptr;
+    QDoubleSpinBox* range_ = nullptr;
+    QDoubleSpinBox* eye_ = nullptr;
+    QCheckBox* binoculars_ = nullptr;
+    QComboBox* language_box_ = nullptr;
+    QLabel* aspect_line_ = nullptr;
+    QLabel* seen_line_ = nullptr;
+    QLabel* heading_line_ = nullptr;
+    QLabel* rules_line_ = nullptr;
+    QLabel* hint_ = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# lumora-aspect's window as a user runs it under Xvfb: it opens in the
+# language and at the aspect the settings file holds, the arrow keys turn her
+# (her green sidelight gives way to her red one in the picture), a screenshot
+# at a known aspect, and Ctrl+Q closes it keeping the trainer's lines byte for
+# byte. The checks look at the screen and the file (no AT-SPI: the window's
+# texts and names are checked by tests/aspectwindow). The program is
+# $LUMORA_ASPECT, or lumora-aspect beside the trainer given in $1.
+ASPECT="${LUMORA_ASPECT:-$(dirname "$1")/lumora-aspect}"
+source "$(dirname "$0")/lib.sh" "$ASPECT"
+command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh --tests)"
+start_xvfb
+
+# The trainer's lines, Russian picked, and the aspect program's own section:
+# a power-driven vessel of 60 m on the observer's starboard beam at 0.3 NM.
+ini="$XDG_CONFIG_HOME/Lumora.ini"
+printf '; the trainer'"'"'s\r\n[setting]\r\nlanguage=1\r\nsoun=0\r\n' >"$T/trainer.ini"
+cat "$T/trainer.ini" - >"$ini" <<'END'
+[aspect]
+kind=power
+length=60
+aspect=90
+range=0.3
+END
+
+start_lumora
+wid="$(wait_window 'Lumora Aspect: огни с любого ракурса')"
+window_geometry "$wid"
+sleep 1  # the first paint
+
+# The sea view fills the left of the window; its lamps lie about the horizon.
+view_w=$((WW / 2))
+shares() {
+    screenshot "$1"
+    GREEN="$(colour_share "$1" "$WX" "$WY" "$view_w" "$WH" '#00ff00')"
+    RED="$(colour_share "$1" "$WX" "$WY" "$view_w" "$WH" '#ff0000')"
+}
+nonzero() { awk -v s="$1" 'BEGIN { exit !(s > 0) }'; }
+
+shares starboard
+nonzero "$GREEN" || fail "no green sidelight seen from her starboard beam"
+nonzero "$RED" && fail "a red light seen from her starboard beam ($RED)"
+# The screenshot at a known aspect (Green 90), kept where $ASPECT_SCREENSHOT says.
+[[ -z "${ASPECT_SCREENSHOT:-}" ]] || convert "$T/starboard.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$ASPECT_SCREENSHOT"
+
+# Eighteen turns of 10 degrees to port: the observer on her port beam (270).
+key "$wid" $(printf 'shift+Left %.0s' $(seq 18))
+red_seen() { shares port && nonzero "$RED"; }
+poll 10 red_seen || fail "no red sidelight seen from her port beam"
+nonzero "$GREEN" && fail "a green light seen from her port beam ($GREEN)"
+
+# Ctrl+Q closes the window; the choices go into [aspect], the trainer's lines
+# stay byte for byte.
+# The window may be gone before the keys' release reaches it: xdotool then
+# fails on a window that no longer exists, and the poll below tells.
+key "$wid" ctrl+q 2>/dev/null || true
+poll 10 bash -c "! kill -0 $LUMORA_PID 2>/dev/null" || fail "Ctrl+Q did not close the window"
+cmp -s -n "$(stat -c %s "$T/trainer.ini")" "$T/trainer.ini" "$ini" || fail "the trainer's lines changed: $(cat -A "$ini")"
+grep -q '^aspect=270$' "$ini" || fail "the aspect was not kept: $(cat "$ini")"
+grep -q '^kind=power$' "$ini" || fail "the kind was not kept: $(cat "$ini")"
+echo PASS
