@@ -750,9 +750,7 @@ private slots:
         };
         // Not compared: the figures that draw a tow, a pushed vessel or the
         // optional lights of Rule 25(c) beside the vessel (8, 9, 11-16, 18-41,
-        // 44-51, 52-55); 98 and 99, which show a vessel restricted in her
-        // ability to manoeuvre making way without the masthead light that
-        // Rule 27(b)(iii) asks; and 100, 101, 127 and 128, which draw the
+        // 44-51, 52-55); and 98-101, 127 and 128, which draw the
         // all-round lights between the masthead lights' heights, as Annex I
         // 2(f)(ii) allows where they cannot be carried below them, while this
         // model carries them below (2(f)(i)), as figures 42, 122 and 123 do.
