@@ -16,6 +16,11 @@ namespace {
 const QString kSection = QStringLiteral("setting");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kSoundKey = QStringLiteral("soun");
+
+// The number that stands for `language` under kLanguageKey.
+int LanguageSetting(Language language) {
+    return ByLanguage(language, 0, 1);
+}
 }  // namespace
 
 Trainer::Trainer(Screen& screen, Interaction& interaction, Random& random, QString settings_file)
@@ -32,20 +37,22 @@ void Trainer::Load() {
 }
 
 void Trainer::Start() {
-    // The window as it opens: English captions, Preview and Examination
-    // unchecked, English and sound on checked.
+    // The window as it opens: the default language's captions, Preview and
+    // Examination unchecked, the default language and sound on checked.
     screen_.SetCaption(OpeningCaption());
-    ShowMenuCaptions(Language::kEnglish, screen_);
+    ShowMenuCaptions(kDefaultLanguage, screen_);
     SetMode(state_, screen_, Mode::kIdle);
 
-    const std::optional<int> language =
-        SettingNumber(ini::ReadIni(settings_file_, kSection, kLanguageKey, QStringLiteral("0")));
+    const std::optional<int> language = SettingNumber(ini::ReadIni(
+        settings_file_, kSection, kLanguageKey, QString::number(LanguageSetting(kDefaultLanguage))));
     const std::optional<int> sound =
         SettingNumber(ini::ReadIni(settings_file_, kSection, kSoundKey, QStringLiteral("1")));
     state_.current_figure = kNoFigure;
     ShowStatus();
-    if (language == 1) {
-        PickLanguage(Language::kRussian);
+    for (Language stored : kLanguages) {
+        if (stored != kDefaultLanguage && language == LanguageSetting(stored)) {
+            PickLanguage(stored);
+        }
     }
     if (sound == 0) {
         PickSound(false);
@@ -113,10 +120,8 @@ void Trainer::RunMenu(MenuItem item) {
             gate_.Exit();
             break;
         case MenuItem::kEnglish:
-            PickLanguage(Language::kEnglish);
-            break;
         case MenuItem::kRussian:
-            PickLanguage(Language::kRussian);
+            PickLanguage(*LanguageOfItem(item));
             break;
         case MenuItem::kSoundOn:
             PickSound(true);
@@ -149,9 +154,7 @@ void Trainer::Tick() {
 }
 
 void Trainer::PickLanguage(Language language) {
-    const bool russian = language == Language::kRussian;
-    ini::WriteIni(settings_file_, kSection, kLanguageKey,
-                  russian ? QStringLiteral("1") : QStringLiteral("0"));
+    ini::WriteIni(settings_file_, kSection, kLanguageKey, QString::number(LanguageSetting(language)));
     state_.language = language;
     ShowMenuChecks(state_, screen_);
     screen_.SetCaption(LanguageCaption());
