@@ -33,7 +33,7 @@ struct AspectCommand {
     Action action = Action::kWindow;
     ViewRequest view;
     AspectFormat format = AspectFormat::kText;
-    Language language = Language::kEnglish;
+    Language language = kDefaultLanguage;
     QString error;
 };
 
