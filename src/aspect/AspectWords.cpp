@@ -8,20 +8,13 @@ namespace lumora {
 
 namespace {
 
-bool English(Language language) {
-    return language == Language::kEnglish;
-}
-
-// Degrees to a tenth, without a fraction when whole; a decimal comma in
-// Russian.
+// Degrees to a tenth, without a fraction when whole, with the decimal mark of
+// `language`.
 QString DegreesText(double degrees, Language language) {
     const double tenths = std::round(degrees * 10.0);
     QString text = std::fmod(tenths, 10.0) == 0 ? QString::number(tenths / 10.0, 'f', 0)
                                                 : QString::number(tenths / 10.0, 'f', 1);
-    if (!English(language)) {
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return text;
+    return text.replace(QLatin1Char('.'), DecimalMark(language));
 }
 
 struct LampNames {
@@ -70,21 +63,36 @@ ColourNames NamesOf(LampColour colour) {
     return NamesOf(LampColour::kWhite);
 }
 
-// `count` lamps of one role and colour: "two white masthead lights",
-// «два белых топовых огня».
-QString CountedLamps(int count, LampRole role, LampColour colour, bool flashing, Language language) {
-    if (count == 1) {
-        return LampWords(role, colour, flashing, language);
+// One lamp's name, and `count` (2 or more) lamps of one role and colour, in
+// each language's grammar.
+QString EnglishLampWords(const LampNames& lamp, const ColourNames& hue, bool flashing) {
+    return QStringLiteral("%1%2 %3").arg(flashing ? QStringLiteral("flashing ") : QString(),
+                                         QString::fromLatin1(hue.english), QString::fromLatin1(lamp.english));
+}
+
+QString RussianLampWords(const LampNames& lamp, const ColourNames& hue, bool flashing) {
+    QStringList words{QString::fromUtf8(hue.russian)};
+    if (flashing) {
+        words << QStringLiteral("проблесковый");
     }
-    const LampNames lamp = NamesOf(role);
-    const ColourNames hue = NamesOf(colour);
-    if (English(language)) {
-        static const char* const kNumbers[] = {"", "", "two", "three", "four"};
-        const QString number = count <= 4 ? QString::fromLatin1(kNumbers[count]) : QString::number(count);
-        return QStringLiteral("%1 %2%3 %4")
-            .arg(number, flashing ? QStringLiteral("flashing ") : QString(), QString::fromLatin1(hue.english),
-                 QString::fromLatin1(lamp.english_plural));
+    if (*lamp.russian != '\0') {
+        words << QString::fromUtf8(lamp.russian);
     }
+    words << QStringLiteral("огонь");
+    return words.join(QLatin1Char(' ')) + QString::fromUtf8(lamp.russian_after);
+}
+
+// "two white masthead lights"
+QString EnglishCountedLamps(int count, const LampNames& lamp, const ColourNames& hue, bool flashing) {
+    static const char* const kNumbers[] = {"", "", "two", "three", "four"};
+    const QString number = count <= 4 ? QString::fromLatin1(kNumbers[count]) : QString::number(count);
+    return QStringLiteral("%1 %2%3 %4")
+        .arg(number, flashing ? QStringLiteral("flashing ") : QString(), QString::fromLatin1(hue.english),
+             QString::fromLatin1(lamp.english_plural));
+}
+
+// «два белых топовых огня»
+QString RussianCountedLamps(int count, const LampNames& lamp, const ColourNames& hue, bool flashing) {
     static const char* const kNumbers[] = {"", "", "два", "три", "четыре"};
     const QString number = count <= 4 ? QString::fromUtf8(kNumbers[count]) : QString::number(count);
     QStringList words{number, QString::fromUtf8(hue.russian_plural)};
@@ -98,7 +106,28 @@ QString CountedLamps(int count, LampRole role, LampColour colour, bool flashing,
     return words.join(QLatin1Char(' ')) + QString::fromUtf8(lamp.russian_after);
 }
 
+// `count` lamps of one role and colour: "two white masthead lights",
+// «два белых топовых огня».
+QString CountedLamps(int count, LampRole role, LampColour colour, bool flashing, Language language) {
+    if (count == 1) {
+        return LampWords(role, colour, flashing, language);
+    }
+    const LampNames lamp = NamesOf(role);
+    const ColourNames hue = NamesOf(colour);
+    switch (language) {
+        case Language::kEnglish:
+            return EnglishCountedLamps(count, lamp, hue, flashing);
+        case Language::kRussian:
+            return RussianCountedLamps(count, lamp, hue, flashing);
+    }
+    return {};
+}
+
 }  // namespace
+
+QChar DecimalMark(Language language) {
+    return ByLanguage(language, QChar(u'.'), QChar(u','));
+}
 
 QString AspectWords(double aspect, Language language) {
     double tenths = std::round(std::fmod(aspect, 360.0) * 10.0);
@@ -110,41 +139,33 @@ QString AspectWords(double aspect, Language language) {
     }
     const double degrees = tenths / 10.0;
     if (tenths == 0) {
-        return English(language) ? QStringLiteral("right ahead") : QStringLiteral("прямо по носу");
+        return ByLanguage(language, QStringLiteral("right ahead"), QStringLiteral("прямо по носу"));
     }
     if (tenths == 1800) {
-        return English(language) ? QStringLiteral("right astern") : QStringLiteral("прямо по корме");
+        return ByLanguage(language, QStringLiteral("right astern"), QStringLiteral("прямо по корме"));
     }
     const bool starboard = degrees < 180.0;
     const QString number = DegreesText(starboard ? degrees : 360.0 - degrees, language);
-    if (English(language)) {
-        return (starboard ? QStringLiteral("Green ") : QStringLiteral("Red ")) + number;
-    }
-    return number + (starboard ? QStringLiteral("° правого борта") : QStringLiteral("° левого борта"));
+    return ByLanguage(
+        language, (starboard ? QStringLiteral("Green ") : QStringLiteral("Red ")) + number,
+        number + (starboard ? QStringLiteral("° правого борта") : QStringLiteral("° левого борта")));
 }
 
 QString LampWords(LampRole role, LampColour colour, bool flashing, Language language) {
     const LampNames lamp = NamesOf(role);
     const ColourNames hue = NamesOf(colour);
-    if (English(language)) {
-        return QStringLiteral("%1%2 %3").arg(flashing ? QStringLiteral("flashing ") : QString(),
-                                             QString::fromLatin1(hue.english),
-                                             QString::fromLatin1(lamp.english));
+    switch (language) {
+        case Language::kEnglish:
+            return EnglishLampWords(lamp, hue, flashing);
+        case Language::kRussian:
+            return RussianLampWords(lamp, hue, flashing);
     }
-    QStringList words{QString::fromUtf8(hue.russian)};
-    if (flashing) {
-        words << QStringLiteral("проблесковый");
-    }
-    if (*lamp.russian != '\0') {
-        words << QString::fromUtf8(lamp.russian);
-    }
-    words << QStringLiteral("огонь");
-    return words.join(QLatin1Char(' ')) + QString::fromUtf8(lamp.russian_after);
+    return {};
 }
 
 QString SeenWords(std::span<const SeenLamp> seen, Language language) {
     if (seen.empty()) {
-        return English(language) ? QStringLiteral("no lights") : QStringLiteral("огней не видно");
+        return ByLanguage(language, QStringLiteral("no lights"), QStringLiteral("огней не видно"));
     }
     QStringList parts;
     std::size_t i = 0;
@@ -162,7 +183,7 @@ QString SeenWords(std::span<const SeenLamp> seen, Language language) {
 }
 
 QString KindName(const VesselKindInfo& kind, Language language) {
-    const std::string_view name = English(language) ? kind.english : kind.russian;
+    const std::string_view name = NameIn(kind, language);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 

@@ -28,4 +28,8 @@ QString SeenWords(std::span<const SeenLamp> seen, Language language);
 // The name of a kind in `language`.
 QString KindName(const VesselKindInfo& kind, Language language);
 
+// The mark between a number's whole part and its fraction: a point in
+// English, a comma in Russian.
+QChar DecimalMark(Language language);
+
 }  // namespace lumora

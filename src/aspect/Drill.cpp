@@ -81,12 +81,12 @@ bool KindFits(VesselKind kind, DrillAction action) {
             return MakesWay(kind) && Underway(kind);
         case DrillAction::kKeepOutOfHerWay:
         case DrillAction::kAvoidImpeding:
-            return Underway(kind) && Decide(probe, Language::kEnglish).action == action;
+            return Underway(kind) && Decide(probe, kDefaultLanguage).action == action;
         case DrillAction::kHeadOnAlterToStarboard:
         case DrillAction::kCrossingGiveWay:
         case DrillAction::kCrossingStandOn:
             return Underway(kind) &&
-                   Decide(probe, Language::kEnglish).action == DrillAction::kHeadOnAlterToStarboard;
+                   Decide(probe, kDefaultLanguage).action == DrillAction::kHeadOnAlterToStarboard;
     }
     return false;
 }
@@ -350,7 +350,7 @@ std::optional<DrillQuestion> TryQuestion(DrillAction action, std::span<const Ves
         return std::nullopt;
     }
     e.range = *range;
-    if (Decide(e, Language::kEnglish).action != action || ActionInDoubt(e)) {
+    if (Decide(e, kDefaultLanguage).action != action || ActionInDoubt(e)) {
         return std::nullopt;
     }
     const Observer observer = ObserverOf(e);

@@ -97,7 +97,7 @@ DrillTexts TextsFor(Language language) {
                 ',',
             };
     }
-    return TextsFor(Language::kEnglish);
+    return TextsFor(kDefaultLanguage);
 }
 
 // The colour of a lamp in words.

@@ -14,23 +14,19 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A number for a reader: at most two decimals, a decimal comma in Russian.
+// A number for a reader: at most two decimals, with the decimal mark of
+// `language`.
 QString Figure(double value, Language language) {
-    QString text = JsonNumber(std::round(value * 100.0) / 100.0);
-    if (language == Language::kRussian) {
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return text;
+    return JsonNumber(std::round(value * 100.0) / 100.0).replace(QLatin1Char('.'), DecimalMark(language));
 }
 
 }  // namespace
 
+// The rules of a kind in `language`: "Rule 23(a)" or «Правило 23(a)».
 QString RulesText(const VesselKindInfo& kind, Language language) {
-    QString rules = Latin1(kind.rules);
-    if (language == Language::kRussian) {
-        rules.replace(QStringLiteral("Rule"), QStringLiteral("Правило"));
-    }
-    return rules;
+    return Latin1(kind.rules)
+        .replace(QStringLiteral("Rule"),
+                 ByLanguage(language, QStringLiteral("Rule"), QStringLiteral("Правило")));
 }
 
 ViewReport MakeViewReport(const VesselKindInfo& kind, double length, double breadth,
@@ -94,23 +90,24 @@ QString ViewJson(const ViewReport& report, Language language) {
 }
 
 QString ViewText(const ViewReport& report, Language language) {
-    const bool english = language == Language::kEnglish;
     const Observer& observer = report.observer;
     QStringList lines;
     lines << QStringLiteral("%1 (%2)").arg(KindName(*report.kind, language),
                                            RulesText(*report.kind, language));
-    lines << (english ? QStringLiteral("%1 m long, %2 m in the beam")
-                      : QStringLiteral("Длина %1 м, ширина %2 м"))
+    lines << ByLanguage(language, QStringLiteral("%1 m long, %2 m in the beam"),
+                        QStringLiteral("Длина %1 м, ширина %2 м"))
                  .arg(Figure(report.vessel.length, language), Figure(report.vessel.breadth, language));
-    lines << (english ? QStringLiteral("Seen from %1, %2 nautical miles off, eye %3 m above the water")
-                      : QStringLiteral("Наблюдатель: %1, дистанция %2 мили, глаз на высоте %3 м"))
+    lines << ByLanguage(language,
+                        QStringLiteral("Seen from %1, %2 nautical miles off, eye %3 m above the water"),
+                        QStringLiteral("Наблюдатель: %1, дистанция %2 мили, глаз на высоте %3 м"))
                  .arg(AspectWords(observer.aspect, language), Figure(observer.range, language),
                       Figure(observer.eye, language));
-    lines << (english ? QStringLiteral("Seen, top to bottom: %1") : QStringLiteral("Видны сверху вниз: %1"))
+    lines << ByLanguage(language, QStringLiteral("Seen, top to bottom: %1"),
+                        QStringLiteral("Видны сверху вниз: %1"))
                  .arg(SeenWords(report.seen, language));
     for (const SeenLamp& lamp : report.seen) {
-        lines << (english ? QStringLiteral("  %1: %2 m across, %3 m high, intensity %4")
-                          : QStringLiteral("  %1: %2 м поперёк, %3 м высота, сила света %4"))
+        lines << ByLanguage(language, QStringLiteral("  %1: %2 m across, %3 m high, intensity %4"),
+                            QStringLiteral("  %1: %2 м поперёк, %3 м высота, сила света %4"))
                      .arg(LampWords(lamp.role, lamp.colour, lamp.flashing, language),
                           Figure(lamp.x, language), Figure(lamp.y, language),
                           Figure(lamp.intensity, language));

@@ -23,8 +23,6 @@ namespace lumora {
 
 namespace {
 
-constexpr Language kLanguages[] = {Language::kEnglish, Language::kRussian};
-
 QDoubleSpinBox* NumberBox(const char* name, int decimals, double step, QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(QLatin1String(name));

@@ -67,7 +67,7 @@ private:
     AspectState state_;
     Clock& clock_;
     QString settings_file_;
-    Language language_ = Language::kEnglish;
+    Language language_ = kDefaultLanguage;
     std::unique_ptr<Clock::Alarm> flash_;
 
     SeaView* sea_ = nullptr;

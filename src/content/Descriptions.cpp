@@ -395,6 +395,17 @@ constexpr Row kDescriptions[] = {
 
 static_assert(std::size(kDescriptions) == kLastFigure, "one row per figure");
 
+// The column of `language`.
+constexpr std::u16string_view TextOf(const Row& row, Language language) {
+    return ByLanguage(language, row.english, row.russian);
+}
+
+static_assert(EveryRowInEveryLanguage(kDescriptions,
+                                      [](const Row& row, Language language) {
+                                          return !TextOf(row, language).empty();
+                                      }),
+              "every figure has a description in every language");
+
 }  // namespace
 
 QString FigureText(int figure, Language language) {
@@ -402,7 +413,7 @@ QString FigureText(int figure, Language language) {
         return {};
     }
     const Row& row = kDescriptions[figure - kFirstFigure];
-    const std::u16string_view text = language == Language::kRussian ? row.russian : row.english;
+    const std::u16string_view text = TextOf(row, language);
     // The table lives for the whole run, so the string can point into it.
     return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
                                 static_cast<qsizetype>(text.size()));

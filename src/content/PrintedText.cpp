@@ -55,6 +55,12 @@ constexpr Correction kRussianCorrections[] = {
     {u" м. от", u" м от"},
 };
 
+// The corrections of `language`'s texts; a language whose texts need none
+// has an empty table.
+constexpr std::span<const Correction> CorrectionsOf(Language language) {
+    return ByLanguage<std::span<const Correction>>(language, kEnglishCorrections, kRussianCorrections);
+}
+
 QString Text(std::u16string_view text) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
                                 static_cast<qsizetype>(text.size()));
@@ -69,10 +75,7 @@ constexpr int kPilotMakingNoWay = 112;
 
 QString PrintedFigureText(int figure, Language language) {
     QString text = FigureText(figure, language);
-    const std::span<const Correction> corrections = language == Language::kRussian
-                                                        ? std::span<const Correction>(kRussianCorrections)
-                                                        : std::span<const Correction>(kEnglishCorrections);
-    for (const Correction& correction : corrections) {
+    for (const Correction& correction : CorrectionsOf(language)) {
         text.replace(Text(correction.wrong), Text(correction.right));
     }
     return text;
@@ -83,14 +86,13 @@ QString PrintedFigureNote(int figure, Language language) {
         return {};
     }
     // Rule 29(a)(ii): underway, sidelights and a sternlight as well.
-    return language == Language::kRussian
-               ? QStringLiteral(
-                     "На ходу, имея ход относительно воды или нет, лоцманское судно несёт также "
-                     "бортовые огни и кормовой огонь (Правило 29(a)(ii)); на рисунке показаны только "
-                     "его лоцманские огни.")
-               : QStringLiteral(
-                     "Underway, making way or not, a pilot vessel also shows sidelights and a "
-                     "sternlight (Rule 29(a)(ii)); the figure shows her pilot lights alone.");
+    return ByLanguage(
+        language,
+        QStringLiteral("Underway, making way or not, a pilot vessel also shows sidelights and a "
+                       "sternlight (Rule 29(a)(ii)); the figure shows her pilot lights alone."),
+        QStringLiteral("На ходу, имея ход относительно воды или нет, лоцманское судно несёт также "
+                       "бортовые огни и кормовой огонь (Правило 29(a)(ii)); на рисунке показаны только "
+                       "его лоцманские огни."));
 }
 
 }  // namespace lumora

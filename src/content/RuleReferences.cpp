@@ -264,16 +264,16 @@ std::span<const RuleReference> FigureRuleReferences(int figure) {
 }
 
 QString RuleReferenceText(RuleReference reference, Language language) {
-    const bool russian = language == Language::kRussian;
     if (reference.rule == kAnnexII) {
-        QString text = russian ? QStringLiteral("Приложение II") : QStringLiteral("Annex II");
+        QString text = ByLanguage(language, QStringLiteral("Annex II"), QStringLiteral("Приложение II"));
         if (reference.section != 0) {
-            text += (russian ? QStringLiteral(", пункт %1") : QStringLiteral(", section %1"))
+            text += ByLanguage(language, QStringLiteral(", section %1"), QStringLiteral(", пункт %1"))
                         .arg(reference.section);
         }
         return text;
     }
-    QString text = (russian ? QStringLiteral("Правило %1") : QStringLiteral("Rule %1")).arg(reference.rule);
+    QString text =
+        ByLanguage(language, QStringLiteral("Rule %1"), QStringLiteral("Правило %1")).arg(reference.rule);
     if (reference.paragraph != 0) {
         text += QStringLiteral("(%1)").arg(QLatin1Char(reference.paragraph));
     }
@@ -301,9 +301,18 @@ QString RuleTitle(int rule, Language language) {
          u"Дополнительные сигналы для рыболовных судов, ведущих лов в непосредственной близости друг от "
          u"друга"},
     };
+    static constexpr auto kTitleOf = [](const Title& title, Language language) {
+        return ByLanguage(language, title.english, title.russian);
+    };
+    static_assert(EveryRowInEveryLanguage(kTitles,
+                                          [](const Title& title, Language language) {
+                                              const char16_t* text = kTitleOf(title, language);
+                                              return text != nullptr && *text != u'\0';
+                                          }),
+                  "every rule has its title in every language");
     for (const Title& title : kTitles) {
         if (title.rule == rule) {
-            return QString::fromUtf16(language == Language::kRussian ? title.russian : title.english);
+            return QString::fromUtf16(kTitleOf(title, language));
         }
     }
     return {};

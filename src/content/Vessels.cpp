@@ -346,6 +346,11 @@ constexpr bool KindsInOrder() {
     return std::size(kKinds) == static_cast<std::size_t>(VesselKind::kAground) + 1;
 }
 static_assert(KindsInOrder(), "one row per VesselKind, in its order");
+static_assert(EveryRowInEveryLanguage(kKinds,
+                                      [](const VesselKindInfo& kind, Language language) {
+                                          return !NameIn(kind, language).empty();
+                                      }),
+              "every kind has a name in every language");
 
 }  // namespace
 

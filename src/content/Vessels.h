@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Language.h"
+
 namespace lumora {
 
 // What a lamp is, as Rule 21 names it; kDeck is the working light that lights
@@ -99,6 +101,11 @@ struct VesselKindInfo {
     std::string_view rules;  // "Rule 23(a)", the same in both languages' form
     Vessel (*build)(double length, double breadth);
 };
+
+// The name of `kind` in `language`, UTF-8.
+constexpr std::string_view NameIn(const VesselKindInfo& kind, Language language) {
+    return ByLanguage(language, kind.english, kind.russian);
+}
 
 // Every kind, in the order of VesselKind.
 std::span<const VesselKindInfo> VesselKinds();

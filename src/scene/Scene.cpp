@@ -54,8 +54,7 @@ void Scene::DrawTitle(int cur_figure, Language language) {
     DrawingSurface& surface = view_.Surface();
     if (cur_figure == kNoFigure) {
         ShowDay();
-        const QString title =
-            language == Language::kRussian ? QStringLiteral(" Lumora") : QStringLiteral("Lumora");
+        const QString title = ByLanguage(language, QStringLiteral("Lumora"), QStringLiteral(" Lumora"));
         const QString font = QStringLiteral("Arial");
         surface.SetTextPosition(-45, 45);
         surface.SetFont(font, 40, true);

@@ -183,16 +183,15 @@ QString ResultText(int right_answers, int minutes, int seconds, Language languag
     const QString m = QString::number(minutes);
     const QString s = QString::number(seconds);
     const QString line_break = QStringLiteral("\r\n");
-    if (language == Language::kRussian) {
-        return QStringLiteral("Экзамен закончен.") + line_break +
-               QStringLiteral("Количество правильных ответов- ") + r + QStringLiteral(" (") + p +
-               QStringLiteral(" %)") + line_break + QStringLiteral("Затрачено времени- ") + m +
-               QStringLiteral(" мин. ") + s + QStringLiteral(" сек.");
-    }
-    return QStringLiteral("Examination is completed.") + line_break +
-           QStringLiteral("Quantity of right answers- ") + r + QStringLiteral(" (") + p +
-           QStringLiteral(" %)") + line_break + QStringLiteral("It is used time- ") + m +
-           QStringLiteral(" min. ") + s + QStringLiteral(" sec.");
+    return ByLanguage(language,
+                      QStringLiteral("Examination is completed.") + line_break +
+                          QStringLiteral("Quantity of right answers- ") + r + QStringLiteral(" (") + p +
+                          QStringLiteral(" %)") + line_break + QStringLiteral("It is used time- ") + m +
+                          QStringLiteral(" min. ") + s + QStringLiteral(" sec."),
+                      QStringLiteral("Экзамен закончен.") + line_break +
+                          QStringLiteral("Количество правильных ответов- ") + r + QStringLiteral(" (") + p +
+                          QStringLiteral(" %)") + line_break + QStringLiteral("Затрачено времени- ") + m +
+                          QStringLiteral(" мин. ") + s + QStringLiteral(" сек."));
 }
 
 }  // namespace lumora

@@ -9,29 +9,41 @@ namespace lumora {
 
 InfoBox AboutBox(Language language) {
     const QStringList lines =
-        language == Language::kRussian
-            ? QStringList{
-                  QStringLiteral("Lumora, версия ") + QLatin1String(kVersion),
-                  QStringLiteral("Тренажёр для изучения и проверки знаний навигационных огней и дневных "
-                                 "знаков по МППСС-72."),
-                  QStringLiteral("Авторы: разработчики Lumora."),
-                  QStringLiteral("© 2026"),
-                  QStringLiteral("Свободная программа, распространяется по лицензии MIT."),
-              }
-            : QStringList{
-                  QStringLiteral("Lumora, version ") + QLatin1String(kVersion),
-                  QStringLiteral("A trainer and examiner for the navigation lights and day shapes of "
-                                 "the COLREGs."),
-                  QStringLiteral("Written by the Lumora developers."),
-                  QStringLiteral("© 2026"),
-                  QStringLiteral("Free software, released under the MIT licence."),
-              };
+        ByLanguage(language,
+                   QStringList{
+                       QStringLiteral("Lumora, version ") + QLatin1String(kVersion),
+                       QStringLiteral("A trainer and examiner for the navigation lights and day shapes of "
+                                      "the COLREGs."),
+                       QStringLiteral("Written by the Lumora developers."),
+                       QStringLiteral("© 2026"),
+                       QStringLiteral("Free software, released under the MIT licence."),
+                   },
+                   QStringList{
+                       QStringLiteral("Lumora, версия ") + QLatin1String(kVersion),
+                       QStringLiteral("Тренажёр для изучения и проверки знаний навигационных огней и дневных "
+                                      "знаков по МППСС-72."),
+                       QStringLiteral("Авторы: разработчики Lumora."),
+                       QStringLiteral("© 2026"),
+                       QStringLiteral("Свободная программа, распространяется по лицензии MIT."),
+                   });
     return {QStringLiteral(" Lumora v") + QLatin1String(kVersion), lines.join(u'\r'), BoxIcon::kInformation};
 }
 
 InfoBox LicenceBox(Language language) {
-    if (language == Language::kRussian) {
-        const QStringList lines{
+    const QStringList lines = ByLanguage(
+        language,
+        QStringList{
+            QStringLiteral("     Lumora is free software under the MIT licence: you may use, copy, modify, "
+                           "merge, publish, distribute, sublicense and sell copies of it free of charge."),
+            QStringLiteral("The copyright notice and this permission notice must be kept in all copies or "
+                           "substantial portions of the program."),
+            QString(),
+            QStringLiteral("     The program is provided \"as is\", without warranty of any kind, express or "
+                           "implied."),
+            QStringLiteral("The authors and copyright holders are not liable for any claim, damages or other "
+                           "liability arising from the program or its use."),
+        },
+        QStringList{
             QStringLiteral("     Lumora — свободная программа, распространяемая по лицензии MIT: её "
                            "разрешается бесплатно использовать, копировать, изменять, объединять с другими "
                            "программами, публиковать, распространять, сублицензировать и продавать."),
@@ -42,22 +54,10 @@ InfoBox LicenceBox(Language language) {
                            "подразумеваемых."),
             QStringLiteral("Авторы и правообладатели не несут ответственности ни по каким искам, за ущерб "
                            "или иные убытки, возникшие из использования программы или связанные с ним."),
-        };
-        return {QStringLiteral(" Лицензионное соглашение."), lines.join(QStringLiteral("\r\n")),
-                BoxIcon::kNone};
-    }
-    const QStringList lines{
-        QStringLiteral("     Lumora is free software under the MIT licence: you may use, copy, modify, "
-                       "merge, publish, distribute, sublicense and sell copies of it free of charge."),
-        QStringLiteral("The copyright notice and this permission notice must be kept in all copies or "
-                       "substantial portions of the program."),
-        QString(),
-        QStringLiteral("     The program is provided \"as is\", without warranty of any kind, express or "
-                       "implied."),
-        QStringLiteral("The authors and copyright holders are not liable for any claim, damages or other "
-                       "liability arising from the program or its use."),
-    };
-    return {QStringLiteral(" Licence agreement."), lines.join(QStringLiteral("\r\n")), BoxIcon::kNone};
+        });
+    const QString title = ByLanguage(language, QStringLiteral(" Licence agreement."),
+                                     QStringLiteral(" Лицензионное соглашение."));
+    return {title, lines.join(QStringLiteral("\r\n")), BoxIcon::kNone};
 }
 
 }  // namespace lumora

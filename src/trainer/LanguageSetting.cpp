@@ -11,27 +11,22 @@ namespace {
 const QString kSection = QStringLiteral("setting");
 const QString kLanguageKey = QStringLiteral("language");
 
+// The number that stands for `language` under kLanguageKey.
 int StoredNumber(Language language) {
-    switch (language) {
-        case Language::kEnglish:
-            return 0;
-        case Language::kRussian:
-            return 1;
-    }
-    return 0;
+    return ByLanguage(language, 0, 1);
 }
 
 }  // namespace
 
 Language ReadLanguageSetting(const QString& file) {
     const std::optional<int> stored = SettingNumber(
-        ini::ReadIni(file, kSection, kLanguageKey, QString::number(StoredNumber(Language::kEnglish))));
-    for (const Language language : {Language::kEnglish, Language::kRussian}) {
+        ini::ReadIni(file, kSection, kLanguageKey, QString::number(StoredNumber(kDefaultLanguage))));
+    for (const Language language : kLanguages) {
         if (stored == StoredNumber(language)) {
             return language;
         }
     }
-    return Language::kEnglish;
+    return kDefaultLanguage;
 }
 
 bool WriteLanguageSetting(const QString& file, Language language) {

@@ -7,19 +7,27 @@ namespace lumora {
 
 QString MenuCaption(MenuItem item, Language language) {
     const MenuRow& row = MenuRowOf(item);
-    return QString::fromUtf8(language == Language::kRussian ? row.russian : row.english);
+    return QString::fromUtf8(menus_detail::CaptionOf(row, language));
+}
+
+std::optional<Language> LanguageOfItem(MenuItem item) {
+    for (Language language : kLanguages) {
+        if (LanguageItem(language) == item) {
+            return language;
+        }
+    }
+    return std::nullopt;
 }
 
 bool MenuChecked(MenuItem item, const TrainerState& state) {
+    if (const std::optional<Language> language = LanguageOfItem(item)) {
+        return state.language == *language;
+    }
     switch (item) {
         case MenuItem::kPreview:
             return state.mode == Mode::kPreview;
         case MenuItem::kExamination:
             return state.mode == Mode::kExamination;
-        case MenuItem::kEnglish:
-            return state.language == Language::kEnglish;
-        case MenuItem::kRussian:
-            return state.language == Language::kRussian;
         case MenuItem::kSoundOn:
             return state.sound_on;
         case MenuItem::kSoundOff:

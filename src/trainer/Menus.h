@@ -1,5 +1,5 @@
 // The main window's menus, one row per menu or item in the order they appear:
-// the one place that says what each is called in both languages, the object
+// the one place that says what each is called in every language, the object
 // name by which tests and accessibility tools find it, its shortcut and when
 // its check mark is on. The window builds its menus from this table, the
 // language pick takes its captions from it, and every step that changes the
@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "content/Language.h"
 
@@ -71,12 +72,25 @@ constexpr bool IsMenu(MenuItem item) {
 // The caption of a menu or menu item in `language`; empty for the separator.
 QString MenuCaption(MenuItem item, Language language);
 
+// The item of the Language menu that picks `language`.
+constexpr MenuItem LanguageItem(Language language) {
+    return ByLanguage(language, MenuItem::kEnglish, MenuItem::kRussian);
+}
+
+// The language that `item` picks; none for the items that pick none.
+std::optional<Language> LanguageOfItem(MenuItem item);
+
 // Whether the check mark of `item` is on in `state`: Preview and Examination
-// show the mode, English and Russian the language, On and Off the sound.
+// show the mode, the language items the language, On and Off the sound.
 // Items without a check mark: false.
 bool MenuChecked(MenuItem item, const TrainerState& state);
 
 namespace menus_detail {
+// The caption of `row` in `language`, in UTF-8.
+constexpr const char* CaptionOf(const MenuRow& row, Language language) {
+    return ByLanguage(language, row.english, row.russian);
+}
+
 constexpr bool RowsInEnumOrder() {
     for (std::size_t i = 0; i < kMenuTable.size(); ++i) {
         if (static_cast<std::size_t>(kMenuTable[i].item) != i || !IsMenu(kMenuTable[i].menu)) {
@@ -88,5 +102,12 @@ constexpr bool RowsInEnumOrder() {
 }  // namespace menus_detail
 static_assert(menus_detail::RowsInEnumOrder(),
               "one row per MenuItem, in the order of the enum, each in a menu");
+static_assert(EveryRowInEveryLanguage(kMenuTable,
+                                      [](const MenuRow& row, Language language) {
+                                          const char* caption = menus_detail::CaptionOf(row, language);
+                                          return caption != nullptr &&
+                                                 (*caption != '\0') == (row.item != MenuItem::kSeparator);
+                                      }),
+              "every menu and item but the separator has a caption in every language");
 
 }  // namespace lumora

@@ -14,14 +14,14 @@ namespace {
 const QString kJumpTitle = QStringLiteral("Lumora");
 
 QString JumpPrompt(Language language) {
-    return language == Language::kRussian ? QStringLiteral("Введите номер рисунка для быстрого перехода.")
-                                          : QStringLiteral("Enter number of a figure for fast transition.");
+    return ByLanguage(language, QStringLiteral("Enter number of a figure for fast transition."),
+                      QStringLiteral("Введите номер рисунка для быстрого перехода."));
 }
 
 QString RangeMessage(Language language) {
-    return language == Language::kRussian
-               ? QStringLiteral("Можно вводить номера рисунков только от 1 до 166!")
-               : QStringLiteral("It is possible to enter numbers of figures only from 1 up to 166!");
+    return ByLanguage(language,
+                      QStringLiteral("It is possible to enter numbers of figures only from 1 up to 166!"),
+                      QStringLiteral("Можно вводить номера рисунков только от 1 до 166!"));
 }
 
 }  // namespace

@@ -4,31 +4,30 @@
 namespace lumora {
 
 QString FigurePanelText(int figure, Language language) {
-    const QString prefix =
-        language == Language::kRussian ? QStringLiteral("Рис. № ") : QStringLiteral("Fig. N ");
+    const QString prefix = ByLanguage(language, QStringLiteral("Fig. N "), QStringLiteral("Рис. № "));
     return prefix + QString::number(figure);
 }
 
 QString ModePanelText(Mode mode, Language language, int question, int right_answers) {
-    const bool russian = language == Language::kRussian;
     switch (mode) {
         case Mode::kIdle:
-            return russian ? QStringLiteral(
-                                 " PageDown, PageUp или шелчок по рисунку для просмотра.  "
-                                 "Ctrl+T для начала экзменации.")
-                           : QStringLiteral(
-                                 " PageDown, PageUp or click image for preview.  "
-                                 "Ctrl+T for start examination.");
+            return ByLanguage(language,
+                              QStringLiteral(" PageDown, PageUp or click image for preview.  "
+                                             "Ctrl+T for start examination."),
+                              QStringLiteral(" PageDown, PageUp или шелчок по рисунку для просмотра.  "
+                                             "Ctrl+T для начала экзменации."));
         case Mode::kPreview:
-            return russian ? QStringLiteral(" Режим просмотра.") : QStringLiteral(" Mode of preview.");
+            return ByLanguage(language, QStringLiteral(" Mode of preview."),
+                              QStringLiteral(" Режим просмотра."));
         case Mode::kExamination: {
             const QString q = QString::number(question);
             const QString r = QString::number(right_answers);
-            return russian ? QStringLiteral(" Режим экзамена.  Номер вопроса- ") + q + QStringLiteral(".") +
-                                 QStringLiteral("  Правильных ответов- ") + r + QStringLiteral(".")
-                           : QStringLiteral(" Mode of examination.  Question number- ") + q +
-                                 QStringLiteral(".") + QStringLiteral(" Quantity of right answers- ") + r +
-                                 QStringLiteral(".");
+            return ByLanguage(language,
+                              QStringLiteral(" Mode of examination.  Question number- ") + q +
+                                  QStringLiteral(".") + QStringLiteral(" Quantity of right answers- ") + r +
+                                  QStringLiteral("."),
+                              QStringLiteral(" Режим экзамена.  Номер вопроса- ") + q + QStringLiteral(".") +
+                                  QStringLiteral("  Правильных ответов- ") + r + QStringLiteral("."));
         }
     }
     return {};

@@ -32,10 +32,10 @@ void Trainer::Load() {
 }
 
 void Trainer::Start() {
-    // The window as it opens: English captions, Preview and Examination
-    // unchecked, English and sound on checked.
+    // The window as it opens: the default language's captions, Preview and
+    // Examination unchecked, the default language and sound on checked.
     screen_.SetCaption(OpeningCaption());
-    ShowMenuCaptions(Language::kEnglish, screen_);
+    ShowMenuCaptions(kDefaultLanguage, screen_);
     SetMode(state_, screen_, Mode::kIdle);
 
     const Language language = ReadLanguageSetting(settings_file_);
@@ -43,12 +43,8 @@ void Trainer::Start() {
         SettingNumber(ini::ReadIni(settings_file_, kSection, kSoundKey, QStringLiteral("1")));
     state_.current_figure = kNoFigure;
     ShowStatus();
-    switch (language) {
-        case Language::kEnglish:
-            break;
-        case Language::kRussian:
-            PickLanguage(Language::kRussian);
-            break;
+    if (language != kDefaultLanguage) {
+        PickLanguage(language);
     }
     if (sound == 0) {
         PickSound(false);
@@ -116,10 +112,8 @@ void Trainer::RunMenu(MenuItem item) {
             gate_.Exit();
             break;
         case MenuItem::kEnglish:
-            PickLanguage(Language::kEnglish);
-            break;
         case MenuItem::kRussian:
-            PickLanguage(Language::kRussian);
+            PickLanguage(*LanguageOfItem(item));
             break;
         case MenuItem::kSoundOn:
             PickSound(true);

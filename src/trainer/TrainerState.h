@@ -35,7 +35,7 @@ struct TrainerState {
     // The three settings that the menu check marks show: the mode (mnuView,
     // mnuTest), the language (mnuEngl, mnuRus) and the sound (mnuOn, mnuOff).
     Mode mode = Mode::kIdle;
-    Language language = Language::kEnglish;
+    Language language = kDefaultLanguage;
     bool sound_on = true;
 };
 

@@ -135,7 +135,7 @@ void MainWindow::BuildMenus() {
     for (const MenuRow& row : kMenuTable) {
         const QString name = QString::fromLatin1(row.object_name);
         if (IsMenu(row.item)) {
-            QMenu* menu = menu_bar_->addMenu(MenuCaption(row.item, Language::kEnglish));
+            QMenu* menu = menu_bar_->addMenu(MenuCaption(row.item, kDefaultLanguage));
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name + QStringLiteral("Action"));
             menus_[row.item] = menu;
@@ -146,7 +146,7 @@ void MainWindow::BuildMenus() {
         if (row.item == MenuItem::kSeparator) {
             action = menu->addSeparator();
         } else {
-            action = menu->addAction(MenuCaption(row.item, Language::kEnglish));
+            action = menu->addAction(MenuCaption(row.item, kDefaultLanguage));
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
             action->setCheckable(row.checkable);
             const MenuItem item = row.item;

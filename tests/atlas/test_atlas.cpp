@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include "TestMain.h"
+#include <set>
 
 #include "atlas/AtlasDocument.h"
 #include "atlas/AtlasOptions.h"
+#include "atlas/AtlasTexts.h"
 #include "atlas/FigurePicture.h"
 #include "atlas/FigureSelection.h"
 #include "atlas/OutputTarget.h"
@@ -208,6 +210,25 @@ private slots:
             QCOMPARE(command.options.force, force);
             QCOMPARE(int(command.options.style), style);
         }
+    }
+
+    // `--lang` with each language's code prints that language alone, each a
+    // choice of its own; "both" prints every language in the order of the list.
+    void LanguageChoices() {
+        std::set<AtlasLanguages> choices;
+        for (Language language : kLanguages) {
+            const AtlasCommand command =
+                ParseAtlasCommand({"lumora-atlas", "--lang",
+                                   QString::fromLatin1(LanguageCode(language).data(),
+                                                       qsizetype(LanguageCode(language).size()))});
+            QCOMPARE(command.action, AtlasCommand::Action::kWrite);
+            QVERIFY(command.options.languages == OnlyIn(language));
+            QVERIFY(choices.insert(OnlyIn(language)).second);
+            QVERIFY(Languages(OnlyIn(language)) == std::vector<Language>{language});
+        }
+        QVERIFY(!choices.contains(AtlasLanguages::kBoth));
+        const std::vector<Language> every(kLanguages.begin(), kLanguages.end());
+        QVERIFY(Languages(AtlasLanguages::kBoth) == every);
     }
 
     void RefusedCommandLines_data() {

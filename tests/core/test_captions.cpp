@@ -1,7 +1,10 @@
-// The window and menu captions in both languages, and the texts of the About
-// and licence agreement boxes with their exact line structure.
+// The window and menu captions in both languages, the language tables' round
+// trips, and the texts of the About and licence agreement boxes with their
+// exact line structure.
 #include <QtTest>
 #include "TestMain.h"
+#include <set>
+#include <string_view>
 
 #include "content/Version.h"
 #include "trainer/Captions.h"
@@ -16,6 +19,7 @@ class TestCaptions : public QObject {
 private slots:
     void menuCaption_data();
     void menuCaption();
+    void languagesApart();
     void windowCaptions();
     void aboutBox_data();
     void aboutBox();
@@ -51,6 +55,28 @@ void TestCaptions::menuCaption() {
     QFETCH(QString, russian);
     QCOMPARE(MenuCaption(item, Language::kEnglish), english);
     QCOMPARE(MenuCaption(item, Language::kRussian), russian);
+}
+
+// Every language has a code and a Language menu item of its own, and each
+// leads back to it: a table's row copied for a new language and left
+// unchanged fails here.
+void TestCaptions::languagesApart() {
+    std::set<std::string_view> codes;
+    std::set<MenuItem> items;
+    for (Language language : kLanguages) {
+        const std::string_view code = LanguageCode(language);
+        QVERIFY(codes.insert(code).second);
+        QVERIFY(LanguageOfCode(code) == language);
+        const MenuItem item = LanguageItem(language);
+        QVERIFY(items.insert(item).second);
+        QCOMPARE(MenuRowOf(item).menu, MenuItem::kLanguage);
+        QVERIFY(MenuRowOf(item).checkable);
+        QVERIFY(LanguageOfItem(item) == language);
+    }
+    QVERIFY(!LanguageOfCode("").has_value());
+    QVERIFY(!LanguageOfCode("english").has_value());
+    QVERIFY(!LanguageOfItem(MenuItem::kLanguage).has_value());
+    QVERIFY(!LanguageOfItem(MenuItem::kSoundOn).has_value());
 }
 
 void TestCaptions::windowCaptions() {

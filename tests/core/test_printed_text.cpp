@@ -13,8 +13,6 @@
 namespace lumora {
 namespace {
 
-constexpr Language kLanguages[] = {Language::kEnglish, Language::kRussian};
-
 bool SameClass(int a, int b) {
     return IsNightFigure(a) == IsNightFigure(b);
 }

@@ -209,14 +209,13 @@ AspectCommand ParseAspectCommand(const QStringList& arguments) {
     }
     const QCommandLineOption& lang = option("lang");
     if (parser.isSet(lang)) {
-        const QString value = parser.value(lang).trimmed().toLower();
-        if (value == QLatin1String("en")) {
-            command.language = Language::kEnglish;
-        } else if (value == QLatin1String("ru")) {
-            command.language = Language::kRussian;
-        } else {
-            return refuse(QStringLiteral("--lang: '%1' is not one of en, ru").arg(parser.value(lang)));
+        const std::optional<Language> language =
+            LanguageOfCode(parser.value(lang).trimmed().toLower().toStdString());
+        if (!language) {
+            return refuse(QStringLiteral("--lang: '%1' is not one of %2")
+                              .arg(parser.value(lang), QString::fromStdString(LanguageCodes(", "))));
         }
+        command.language = *language;
     }
 
     if (mode == kQuizMode) {

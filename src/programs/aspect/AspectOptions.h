@@ -43,7 +43,7 @@ struct AspectCommand {
     ViewRequest view;
     QuizRequest quiz;
     AspectFormat format = AspectFormat::kText;
-    Language language = Language::kEnglish;
+    Language language = kDefaultLanguage;
     QString error;
 };
 

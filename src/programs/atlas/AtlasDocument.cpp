@@ -72,27 +72,15 @@ void DrawLampMark(QPainter& painter, QPointF centre, double radius) {
     painter.restore();
 }
 
-QString FlashingWord(AtlasLanguages languages) {
-    return InLanguages(languages, QStringLiteral("flashing"), QStringLiteral("проблесковый"));
-}
-
 void DrawTitlePage(QPainter& painter, FigurePrinter& printer, const AtlasOptions& options) {
     const AtlasLanguages languages = options.languages;
     double y = 45;
     DrawLine(painter, y, QStringLiteral("Lumora"), TextFont(40, true), kTitleBlue);
     y += 14;
     for (Language language : Languages(languages)) {
-        const bool russian = language == Language::kRussian;
-        DrawLine(painter, y,
-                 russian ? QStringLiteral("Учебный атлас навигационных огней и дневных знаков")
-                         : QStringLiteral("A study atlas of navigation lights and day shapes"),
-                 TextFont(16, true), kInk);
+        DrawLine(painter, y, AtlasSubtitle(language), TextFont(16, true), kInk);
         y += 7;
-        DrawLine(
-            painter, y,
-            russian ? QStringLiteral("Международные правила предупреждения столкновений судов в море (МППСС)")
-                    : QStringLiteral("International Regulations for Preventing Collisions at Sea (COLREG)"),
-            TextFont(10.5), kQuietInk);
+        DrawLine(painter, y, RegulationsName(language), TextFont(10.5), kQuietInk);
         y += 10;
     }
 
@@ -114,28 +102,20 @@ void DrawTitlePage(QPainter& painter, FigurePrinter& printer, const AtlasOptions
 
     const QString count = QString::number(options.figures.size());
     for (Language language : Languages(languages)) {
-        const bool russian = language == Language::kRussian;
-        DrawLine(
-            painter, y,
-            (russian ? QStringLiteral("Рисунки: %1 (всего %2)") : QStringLiteral("Figures: %1 (%2 in all)"))
-                .arg(DescribeFigureSelection(options.figures), count),
-            TextFont(11), kInk);
+        DrawLine(painter, y, FigureCountLine(DescribeFigureSelection(options.figures), count, language),
+                 TextFont(11), kInk);
         y += 6;
     }
     y += 4;
     const double mark = Dots(1.6);
     for (Language language : Languages(languages)) {
-        const bool russian = language == Language::kRussian;
         DrawLampMark(painter, QPointF(Dots(kMarginLeft + 1.6), Dots(y - 1.3)), mark);
         painter.setFont(TextFont(10));
         painter.setPen(kInk);
         painter.drawText(
             QRectF(Dots(kMarginLeft + 5), Dots(y - 4), Dots(kContentWidth - 5), Dots(12)),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-            options.style == PrintStyle::kPaper
-                ? LampLegend(language)
-                : (russian ? QStringLiteral("Проблесковые огни показаны горящими и обведены кольцом.")
-                           : QStringLiteral("Flashing lamps are shown lit, each in a ring.")));
+            options.style == PrintStyle::kPaper ? LampLegend(language) : RingedLampsNote(language));
         y += 6;
     }
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("Lumora ") + QLatin1String(kVersion), TextFont(9),
@@ -236,13 +216,13 @@ void DrawFigureCell(QPainter& painter, FigurePrinter& printer, int slot, int fig
     painter.setFont(heading);
     painter.setPen(kInk);
     const QRectF heading_rect = Dots(QRectF(cell.left(), cell.top(), cell.width(), kHeadingHeight - 1.5));
-    painter.drawText(heading_rect, Qt::AlignLeft | Qt::AlignBottom,
-                     InLanguages(languages, ShortFigureHeading(figure, Language::kEnglish),
-                                 ShortFigureHeading(figure, Language::kRussian)));
+    painter.drawText(
+        heading_rect, Qt::AlignLeft | Qt::AlignBottom,
+        InLanguages(languages, [figure](Language language) { return ShortFigureHeading(figure, language); }));
     if (flashing) {
         const QFont small = TextFont(8);
         painter.setFont(small);
-        const QString word = FlashingWord(languages);
+        const QString word = InLanguages(languages, FlashingWord);
         painter.drawText(heading_rect, Qt::AlignRight | Qt::AlignBottom, word);
         const QFontMetricsF metrics(small, painter.device());
         const double radius = Dots(1.3);
@@ -270,12 +250,17 @@ void DrawFigureCell(QPainter& painter, FigurePrinter& printer, int slot, int fig
     }
 }
 
+// "Figures 1-12 / Рисунки 1-12"
+QString FiguresLine(const std::vector<int>& figures, AtlasLanguages languages) {
+    const QString selection = DescribeFigureSelection(figures);
+    return InLanguages(languages,
+                       [&selection](Language language) { return FiguresHeading(selection, language); });
+}
+
 // The running head and the page number of every page but the title.
 void DrawPageFrame(QPainter& painter, AtlasLanguages languages, const QString& right_head, int page,
                    int pages) {
-    DrawLine(painter, kHeaderBaseline,
-             InLanguages(languages, AtlasTitle(Language::kEnglish), AtlasTitle(Language::kRussian)),
-             TextFont(8), kQuietInk);
+    DrawLine(painter, kHeaderBaseline, InLanguages(languages, AtlasTitle), TextFont(8), kQuietInk);
     DrawLine(painter, kHeaderBaseline, right_head, TextFont(8), kQuietInk, Qt::AlignRight);
     DrawLine(painter, kPageNumberBaseline, QStringLiteral("%1 / %2").arg(page).arg(pages), TextFont(9), kInk,
              Qt::AlignHCenter);
@@ -284,10 +269,7 @@ void DrawPageFrame(QPainter& painter, AtlasLanguages languages, const QString& r
 void DrawFigurePage(QPainter& painter, FigurePrinter& printer, const std::vector<int>& figures, int page,
                     int pages, const AtlasOptions& options) {
     const AtlasLanguages languages = options.languages;
-    DrawPageFrame(painter, languages,
-                  InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
-                      .arg(DescribeFigureSelection(figures)),
-                  page, pages);
+    DrawPageFrame(painter, languages, FiguresLine(figures, languages), page, pages);
     const std::vector<CellPlan> plans = PlanFigurePage(painter, figures, options);
     for (size_t slot = 0; slot < figures.size(); ++slot) {
         DrawFigureCell(painter, printer, static_cast<int>(slot), figures[slot], plans[slot], languages);
@@ -336,13 +318,17 @@ QString IndexGroupLine(const IndexGroup& group, const AtlasPlan& plan, AtlasLang
     if (group.day) {
         return numbers;
     }
-    return InLanguages(languages, AspectText(group.aspect, Language::kEnglish),
-                       AspectText(group.aspect, Language::kRussian)) +
+    return InLanguages(languages,
+                       [&group](Language language) { return AspectText(group.aspect, language); }) +
            QStringLiteral(": ") + numbers;
 }
 
+QString PartHeading(bool day, AtlasLanguages languages) {
+    return InLanguages(languages, [day](Language language) { return IndexPartHeading(day, language); });
+}
+
 QString IndexNoteText(AtlasLanguages languages) {
-    return InLanguages(languages, IndexNote(Language::kEnglish), IndexNote(Language::kRussian));
+    return InLanguages(languages, IndexNote);
 }
 
 double IndexEntryHeight(const QPainter& painter, const AtlasPlan& plan, const AtlasPlan::IndexEntry& entry,
@@ -413,8 +399,17 @@ AtlasPlan PlanAtlas(const QPainter& painter, const AtlasOptions& options) {
                       IndexEntryHeight(painter, plan, heading, options.languages) + line_height);
                 plan.part_page[day] = plan.entries.back().page;
             }
-            if (before == nullptr ||
-                GroupHeading(*before, Language::kEnglish) != GroupHeading(group, Language::kEnglish)) {
+            // A heading of its own where the heading differs in any language
+            // printed: two headings alike in English may differ in Russian.
+            const auto same_heading = [&](const IndexGroup& a, const IndexGroup& b) {
+                for (Language language : Languages(options.languages)) {
+                    if (GroupHeading(a, language) != GroupHeading(b, language)) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            if (before == nullptr || !same_heading(*before, group)) {
                 if (before != nullptr) {
                     top += kEntryGap;
                 }
@@ -439,8 +434,7 @@ void DrawPageHeading(QPainter& painter, const QString& text) {
 void DrawContentsPage(QPainter& painter, const AtlasOptions& options, const AtlasPlan& plan) {
     const AtlasLanguages languages = options.languages;
     DrawPageFrame(painter, languages, QString(), 2, plan.pages);
-    DrawPageHeading(painter,
-                    InLanguages(languages, QStringLiteral("Contents"), QStringLiteral("Содержание")));
+    DrawPageHeading(painter, InLanguages(languages, ContentsHeading));
     std::map<int, std::vector<int>> by_rule;
     for (int figure : options.figures) {
         by_rule[FigureRuleReferences(figure).front().rule].push_back(figure);
@@ -473,17 +467,12 @@ void DrawContentsPage(QPainter& painter, const AtlasOptions& options, const Atla
                 pages.push_back(page);
             }
         }
-        entry(titles.join(QLatin1Char('\n')),
-              InLanguages(languages, QStringLiteral("Figures %1"), QStringLiteral("Рисунки %1"))
-                  .arg(DescribeFigureSelection(figures)),
+        entry(titles.join(QLatin1Char('\n')), FiguresLine(figures, languages),
               DescribeFigureSelection(pages));
     }
     top += kEntryGap;
     for (const auto& [day, page] : plan.part_page) {
-        entry(InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian)) +
-                  QStringLiteral(": ") +
-                  InLanguages(languages, IndexPartHeading(day, Language::kEnglish),
-                              IndexPartHeading(day, Language::kRussian)),
+        entry(InLanguages(languages, IndexHeading) + QStringLiteral(": ") + PartHeading(day, languages),
               QString(), QString::number(page));
     }
 }
@@ -492,8 +481,7 @@ void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& o
                     const AtlasPlan& plan) {
     using Kind = AtlasPlan::IndexEntry::Kind;
     const AtlasLanguages languages = options.languages;
-    const QString heading =
-        InLanguages(languages, IndexHeading(Language::kEnglish), IndexHeading(Language::kRussian));
+    const QString heading = InLanguages(languages, IndexHeading);
     int page = 0;
     for (const AtlasPlan::IndexEntry& entry : plan.entries) {
         if (entry.page != page) {
@@ -509,9 +497,7 @@ void DrawIndexPages(QPainter& painter, QPdfWriter& writer, const AtlasOptions& o
         switch (entry.kind) {
             case Kind::kPart:
                 DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
-                              InLanguages(languages, IndexPartHeading(entry.day, Language::kEnglish),
-                                          IndexPartHeading(entry.day, Language::kRussian)),
-                              TextFont(12, true), kTitleBlue);
+                              PartHeading(entry.day, languages), TextFont(12, true), kTitleBlue);
                 break;
             case Kind::kHeading:
                 DrawParagraph(painter, entry.left, entry.top, kIndexColumnWidth,
@@ -569,9 +555,8 @@ int WriteAtlas(const AtlasOptions& options, QIODevice& device, QString& error) {
         error = QStringLiteral("no figures to print");
         return 0;
     }
-    const std::unique_ptr<QPdfWriter> writer = NewPdfWriter(
-        device,
-        InLanguages(options.languages, AtlasTitle(Language::kEnglish), AtlasTitle(Language::kRussian)));
+    const std::unique_ptr<QPdfWriter> writer =
+        NewPdfWriter(device, InLanguages(options.languages, AtlasTitle));
     writer->setCreator(AtlasVersionText());
     QPainter painter;
     if (!painter.begin(writer.get())) {

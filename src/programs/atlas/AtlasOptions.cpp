@@ -129,14 +129,14 @@ AtlasCommand ParseAtlasCommand(const QStringList& arguments) {
 
     if (parser.isSet(lang)) {
         const QString value = parser.value(lang).trimmed().toLower();
-        if (value == QLatin1String("en")) {
-            options.languages = AtlasLanguages::kEnglish;
-        } else if (value == QLatin1String("ru")) {
-            options.languages = AtlasLanguages::kRussian;
+        const std::optional<Language> language = LanguageOfCode(value.toStdString());
+        if (language) {
+            options.languages = OnlyIn(*language);
         } else if (value == QLatin1String("both")) {
             options.languages = AtlasLanguages::kBoth;
         } else {
-            return refuse(QStringLiteral("--lang: '%1' is not one of en, ru, both").arg(parser.value(lang)));
+            return refuse(QStringLiteral("--lang: '%1' is not one of %2, both")
+                              .arg(parser.value(lang), QString::fromStdString(LanguageCodes(", "))));
         }
     }
 

@@ -8,16 +8,26 @@
 #include <optional>
 #include <vector>
 
+#include "content/Language.h"
+
 namespace lumora {
 
+// The languages the atlas prints: one, or every language one after the other
+// (AtlasTexts.h: Languages).
 enum class AtlasLanguages { kEnglish, kRussian, kBoth };
+
+// The choice of `language` alone.
+constexpr AtlasLanguages OnlyIn(Language language) {
+    return ByLanguage(language, AtlasLanguages::kEnglish, AtlasLanguages::kRussian);
+}
+
 enum class AtlasFormat { kPdf, kText };
 // How the printed pictures look: on white paper, for grey printers and
 // photocopies (the default), or as the trainer shows them at night.
 enum class PrintStyle { kPaper, kNight };
 
 struct AtlasOptions {
-    AtlasLanguages languages = AtlasLanguages::kEnglish;
+    AtlasLanguages languages = OnlyIn(kDefaultLanguage);
     std::vector<int> figures;  // all figures unless --figures names some
     QString output;            // --output, or the default for what is written
     bool force = false;        // overwrite an existing output file

@@ -27,17 +27,11 @@ constexpr double kAnswerSpacing = 1.2;  // between two answers
 constexpr double kAnswerPoints = 9;
 constexpr double kKeyLineHeight = 6.5;
 
-QString Instruction(AtlasLanguages languages) {
-    return InLanguages(
-        languages,
-        QStringLiteral("Circle the letter of the description that names the vessel in the picture."),
-        QStringLiteral("Обведите букву описания судна, изображённого на рисунке."));
-}
-
 // The paper's seed and variant, which reproduce it, in the chosen languages.
 QString Identity(const ExamPaper& paper, int variants, AtlasLanguages languages) {
-    return InLanguages(languages, PaperIdentity(paper.seed, paper.variant, variants, Language::kEnglish),
-                       PaperIdentity(paper.seed, paper.variant, variants, Language::kRussian));
+    return InLanguages(languages, [&paper, variants](Language language) {
+        return PaperIdentity(paper.seed, paper.variant, variants, language);
+    });
 }
 
 // Paragraphs one under another from `top`, drawn, or only measured when
@@ -61,9 +55,9 @@ private:
 };
 
 // The page's heading and the paper's identity under it.
-void AddHeading(Column& column, const QString& english, const QString& russian, const ExamPaper& paper,
-                int variants, AtlasLanguages languages) {
-    column.Add(InLanguages(languages, english, russian), TextFont(16, true), kTitleBlue);
+void AddHeading(Column& column, QString (*heading)(Language), const ExamPaper& paper, int variants,
+                AtlasLanguages languages) {
+    column.Add(InLanguages(languages, heading), TextFont(16, true), kTitleBlue);
     column.Add(Identity(paper, variants, languages), TextFont(9), kQuietInk, 4);
 }
 
@@ -82,12 +76,11 @@ void DrawFooter(QPainter& painter, const ExamPaper& paper, int variants, AtlasLa
 double PaperHeader(const QPainter& measure, QPainter* draw, const ExamPaper& paper, int variants,
                    AtlasLanguages languages, PrintStyle style) {
     Column column(measure, draw, kMarginTop);
-    AddHeading(column, ExamTitle(Language::kEnglish), ExamTitle(Language::kRussian), paper, variants,
-               languages);
+    AddHeading(column, ExamTitle, paper, variants, languages);
     for (Language language : Languages(languages)) {
         column.Add(StudentLines(language), TextFont(11), kInk, 2);
     }
-    column.Add(Instruction(languages), TextFont(9), kInk, 1);
+    column.Add(InLanguages(languages, Instruction), TextFont(9), kInk, 1);
     if (style == PrintStyle::kPaper) {
         for (Language language : Languages(languages)) {
             column.Add(LampLegend(language), TextFont(9), kInk);
@@ -106,10 +99,10 @@ QSizeF PictureSize(PrintStyle style) {
 
 void DrawQuestion(QPainter& painter, FigurePrinter& printer, const PaperQuestion& question, int number,
                   const QuestionPlace& place, const PaperLayout& layout, AtlasLanguages languages) {
-    DrawParagraph(painter, kMarginLeft, place.top, kContentWidth,
-                  InLanguages(languages, QuestionHeading(number, Language::kEnglish),
-                              QuestionHeading(number, Language::kRussian)),
-                  TextFont(10, true), kInk);
+    DrawParagraph(
+        painter, kMarginLeft, place.top, kContentWidth,
+        InLanguages(languages, [number](Language language) { return QuestionHeading(number, language); }),
+        TextFont(10, true), kInk);
     printer.Draw(painter, Dots(place.picture), question.figure);
     for (int k = 0; k < kAnswerCount; ++k) {
         const QRectF& answer = place.answers[k];
@@ -120,17 +113,17 @@ void DrawQuestion(QPainter& painter, FigurePrinter& printer, const PaperQuestion
 
 void DrawKey(QPainter& painter, const ExamPaper& paper, int variants, AtlasLanguages languages) {
     Column column(painter, &painter, kMarginTop);
-    AddHeading(column, KeyHeading(Language::kEnglish), KeyHeading(Language::kRussian), paper, variants,
-               languages);
+    AddHeading(column, KeyHeading, paper, variants, languages);
     double top = column.Top();
     for (size_t q = 0; q < paper.questions.size(); ++q) {
         const PaperQuestion& question = paper.questions[q];
         const int number = static_cast<int>(q) + 1;
-        DrawParagraph(
-            painter, kMarginLeft, top, kContentWidth,
-            InLanguages(languages, KeyLine(number, question.right, question.figure, Language::kEnglish),
-                        KeyLine(number, question.right, question.figure, Language::kRussian)),
-            TextFont(11), kInk);
+        DrawParagraph(painter, kMarginLeft, top, kContentWidth,
+                      InLanguages(languages,
+                                  [number, &question](Language language) {
+                                      return KeyLine(number, question.right, question.figure, language);
+                                  }),
+                      TextFont(11), kInk);
         top += kKeyLineHeight;
     }
 }
@@ -191,8 +184,7 @@ int WriteExam(const std::vector<ExamPaper>& papers, AtlasLanguages languages, Pr
         error = QStringLiteral("no papers to print");
         return 0;
     }
-    const std::unique_ptr<QPdfWriter> writer = NewPdfWriter(
-        device, InLanguages(languages, ExamTitle(Language::kEnglish), ExamTitle(Language::kRussian)));
+    const std::unique_ptr<QPdfWriter> writer = NewPdfWriter(device, InLanguages(languages, ExamTitle));
     writer->setCreator(AtlasVersionText());
     QPainter painter;
     if (!painter.begin(writer.get())) {

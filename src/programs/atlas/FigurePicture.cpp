@@ -348,24 +348,22 @@ QSizeF OpeningPictureSize() {
 }
 
 QString LampLetter(Rgb colour, Language language) {
-    const bool ru = language == Language::kRussian;
     switch (LampSight(colour)) {
         case Sight::kRed:
-            return ru ? QStringLiteral("Кр") : QStringLiteral("R");
+            return ByLanguage(language, QStringLiteral("R"), QStringLiteral("Кр"));
         case Sight::kGreen:
-            return ru ? QStringLiteral("Зл") : QStringLiteral("G");
+            return ByLanguage(language, QStringLiteral("G"), QStringLiteral("Зл"));
         case Sight::kYellow:
-            return ru ? QStringLiteral("Ж") : QStringLiteral("Y");
+            return ByLanguage(language, QStringLiteral("Y"), QStringLiteral("Ж"));
         default:
-            return ru ? QStringLiteral("Б") : QStringLiteral("W");
+            return ByLanguage(language, QStringLiteral("W"), QStringLiteral("Б"));
     }
 }
 
 QString LampLegend(Language language) {
-    return language == Language::kRussian
-               ? QStringLiteral(
-                     "Огни: Б белый, Кр красный, Зл зелёный, Ж жёлтый; проблесковые обведены кольцом.")
-               : QStringLiteral("Lamps: W white, R red, G green, Y yellow; flashing lamps are ringed.");
+    return ByLanguage(
+        language, QStringLiteral("Lamps: W white, R red, G green, Y yellow; flashing lamps are ringed."),
+        QStringLiteral("Огни: Б белый, Кр красный, Зл зелёный, Ж жёлтый; проблесковые обведены кольцом."));
 }
 
 FigurePrinter::FigurePrinter(PrintStyle style, Language letters) : style_(style), letters_(letters) {}

@@ -9,10 +9,11 @@ namespace lumora {
 
 namespace {
 
-// As the paper prints them.
+// As the paper prints them, in any language.
 bool SameDescription(int a, int b) {
-    return PrintedFigureText(a, Language::kEnglish) == PrintedFigureText(b, Language::kEnglish) ||
-           PrintedFigureText(a, Language::kRussian) == PrintedFigureText(b, Language::kRussian);
+    return std::any_of(kLanguages.begin(), kLanguages.end(), [a, b](Language language) {
+        return PrintedFigureText(a, language) == PrintedFigureText(b, language);
+    });
 }
 
 // Each variant draws from a generator of its own, seeded apart from the others.

@@ -145,43 +145,43 @@ struct Word {
 };
 
 Word MarkWord(Mark mark, Language language) {
-    const bool ru = language == Language::kRussian;
     Word word;
     switch (mark.sight) {
         case Sight::kWhite:
-            word = ru ? Word{"белый", "белым"} : Word{"white", "white"};
+            word = ByLanguage(language, Word{"white", "white"}, Word{"белый", "белым"});
             break;
         case Sight::kRed:
-            word = ru ? Word{"красный", "красным"} : Word{"red", "red"};
+            word = ByLanguage(language, Word{"red", "red"}, Word{"красный", "красным"});
             break;
         case Sight::kGreen:
-            word = ru ? Word{"зелёный", "зелёным"} : Word{"green", "green"};
+            word = ByLanguage(language, Word{"green", "green"}, Word{"зелёный", "зелёным"});
             break;
         case Sight::kYellow:
-            word = ru ? Word{"жёлтый", "жёлтым"} : Word{"yellow", "yellow"};
+            word = ByLanguage(language, Word{"yellow", "yellow"}, Word{"жёлтый", "жёлтым"});
             break;
         case Sight::kBall:
-            word = ru ? Word{"шар", "шаром"} : Word{"ball", "ball"};
+            word = ByLanguage(language, Word{"ball", "ball"}, Word{"шар", "шаром"});
             break;
         case Sight::kConePointUp:
-            word = ru ? Word{"конус вершиной вверх", "конусом вершиной вверх"}
-                      : Word{"cone point up", "cone point up"};
+            word = ByLanguage(language, Word{"cone point up", "cone point up"},
+                              Word{"конус вершиной вверх", "конусом вершиной вверх"});
             break;
         case Sight::kConePointDown:
-            word = ru ? Word{"конус вершиной вниз", "конусом вершиной вниз"}
-                      : Word{"cone point down", "cone point down"};
+            word = ByLanguage(language, Word{"cone point down", "cone point down"},
+                              Word{"конус вершиной вниз", "конусом вершиной вниз"});
             break;
         case Sight::kCylinder:
-            word = ru ? Word{"цилиндр", "цилиндром"} : Word{"cylinder", "cylinder"};
+            word = ByLanguage(language, Word{"cylinder", "cylinder"}, Word{"цилиндр", "цилиндром"});
             break;
         case Sight::kDiamond:
-            word = ru ? Word{"ромб", "ромбом"} : Word{"diamond", "diamond"};
+            word = ByLanguage(language, Word{"diamond", "diamond"}, Word{"ромб", "ромбом"});
             break;
     }
     if (mark.flashing) {
-        word.plain = (ru ? QStringLiteral("проблесковый ") : QStringLiteral("flashing ")) + word.plain;
-        word.after_over =
-            (ru ? QStringLiteral("проблесковым ") : QStringLiteral("flashing ")) + word.after_over;
+        word.plain =
+            ByLanguage(language, QStringLiteral("flashing "), QStringLiteral("проблесковый ")) + word.plain;
+        word.after_over = ByLanguage(language, QStringLiteral("flashing "), QStringLiteral("проблесковым ")) +
+                          word.after_over;
     }
     return word;
 }
@@ -244,7 +244,8 @@ Reading ReadSightings(std::vector<Sighting> sightings, double longest_gap) {
 }
 
 QString ReadingText(const Reading& reading, Language language) {
-    const bool ru = language == Language::kRussian;
+    const QString over = ByLanguage(language, QStringLiteral(" over "), QStringLiteral(" над "));
+    const QString and_ = ByLanguage(language, QStringLiteral(" and "), QStringLiteral(" и "));
     QStringList levels;
     for (const MarkLevel& level : reading) {
         QStringList lines;
@@ -252,12 +253,11 @@ QString ReadingText(const Reading& reading, Language language) {
             QString text;
             for (size_t i = 0; i < line.size(); ++i) {
                 const Word word = MarkWord(line[i], language);
-                text += i == 0 ? word.plain
-                               : (ru ? QStringLiteral(" над ") : QStringLiteral(" over ")) + word.after_over;
+                text += i == 0 ? word.plain : over + word.after_over;
             }
             lines << text;
         }
-        levels << lines.join(ru ? QStringLiteral(" и ") : QStringLiteral(" and "));
+        levels << lines.join(and_);
     }
     return levels.join(QStringLiteral("; "));
 }
@@ -305,7 +305,6 @@ QString SeenLine(const FigureTables& tables, int figure, Language language) {
 }
 
 QString ShapesText(const Reading& reading, Language language) {
-    const bool ru = language == Language::kRussian;
     // A shape's name alone, with its article, and in a count.
     struct Named {
         Sight sight;
@@ -326,17 +325,29 @@ QString ShapesText(const Reading& reading, Language language) {
         return *std::find_if(std::begin(kNames), std::end(kNames),
                              [sight](const Named& n) { return n.sight == sight; });
     };
-    auto count = [ru](std::size_t n) {
+    // The forms of a name in `language`: with its article, bare (in a list),
+    // after a count.
+    auto one = [language](const Named& n) {
+        return QString::fromUtf8(ByLanguage(language, n.one, n.one_ru));
+    };
+    auto bare = [language](const Named& n) {
+        return QString::fromUtf8(ByLanguage(language, n.bare, n.one_ru));
+    };
+    auto plural = [language](const Named& n) {
+        return QString::fromUtf8(ByLanguage(language, n.plural, n.plural_ru));
+    };
+    auto count = [language](std::size_t n) {
         switch (n) {
             case 2:
-                return ru ? QStringLiteral("два") : QStringLiteral("two");
+                return ByLanguage(language, QStringLiteral("two"), QStringLiteral("два"));
             case 3:
-                return ru ? QStringLiteral("три") : QStringLiteral("three");
+                return ByLanguage(language, QStringLiteral("three"), QStringLiteral("три"));
             default:
                 return QString::number(n);
         }
     };
-    const QString vertical = ru ? QStringLiteral(" по вертикали") : QStringLiteral(" in a vertical line");
+    const QString vertical =
+        ByLanguage(language, QStringLiteral(" in a vertical line"), QStringLiteral(" по вертикали"));
     // Each vertical line in words; single shapes on lines of their own are counted together.
     QStringList phrases;
     std::map<Sight, std::size_t> singles;
@@ -353,17 +364,16 @@ QString ShapesText(const Reading& reading, Language language) {
                                            [&line](const Mark& m) { return m.sight == line[0].sight; });
             if (line.size() == 2 && line[0].sight == Sight::kConePointDown &&
                 line[1].sight == Sight::kConePointUp) {
-                phrases << (ru ? QStringLiteral("два конуса, соединённые вершинами")
-                               : QStringLiteral("two cones with their apexes together"));
+                phrases << ByLanguage(language, QStringLiteral("two cones with their apexes together"),
+                                      QStringLiteral("два конуса, соединённые вершинами"));
             } else if (alike) {
                 const Named& n = name(line[0].sight);
-                phrases << count(line.size()) + QLatin1Char(' ') +
-                               QString::fromUtf8(ru ? n.plural_ru : n.plural) + vertical;
+                phrases << count(line.size()) + QLatin1Char(' ') + plural(n) + vertical;
             } else {
                 QStringList names;
                 for (const Mark& mark : line) {
                     const Named& n = name(mark.sight);
-                    names << QString::fromUtf8(ru ? n.one_ru : n.bare);
+                    names << bare(n);
                 }
                 phrases << names.join(QStringLiteral(", ")) + vertical;
             }
@@ -372,9 +382,7 @@ QString ShapesText(const Reading& reading, Language language) {
     for (Sight sight : single_order) {
         const Named& n = name(sight);
         const std::size_t many = singles[sight];
-        phrases << (many == 1
-                        ? QString::fromUtf8(ru ? n.one_ru : n.one)
-                        : count(many) + QLatin1Char(' ') + QString::fromUtf8(ru ? n.plural_ru : n.plural));
+        phrases << (many == 1 ? one(n) : count(many) + QLatin1Char(' ') + plural(n));
     }
     return phrases.join(QStringLiteral("; "));
 }
@@ -533,9 +541,8 @@ NightSigns ReadNightSigns(const std::vector<Sighting>& sightings) {
 }
 
 QString SignalsText(const std::vector<Signal>& identity, Language language) {
-    const bool ru = language == Language::kRussian;
     if (identity.empty()) {
-        return ru ? QStringLiteral("только белые огни") : QStringLiteral("white lights only");
+        return ByLanguage(language, QStringLiteral("white lights only"), QStringLiteral("только белые огни"));
     }
     struct Named {
         Signal signal;
@@ -564,29 +571,32 @@ QString SignalsText(const std::vector<Signal>& identity, Language language) {
     for (Signal signal : identity) {
         const Named& named = *std::find_if(std::begin(kNames), std::end(kNames),
                                            [signal](const Named& n) { return n.signal == signal; });
-        names << QString::fromUtf8(ru ? named.russian : named.english);
+        names << QString::fromUtf8(ByLanguage(language, named.english, named.russian));
     }
     return names.join(QStringLiteral("; "));
 }
 
 QString AspectText(Aspect aspect, Language language) {
-    const bool ru = language == Language::kRussian;
     switch (aspect) {
         case Aspect::kBothSidelights:
-            return ru ? QStringLiteral("оба бортовых огня") : QStringLiteral("both sidelights");
+            return ByLanguage(language, QStringLiteral("both sidelights"),
+                              QStringLiteral("оба бортовых огня"));
         case Aspect::kGreenOnly:
-            return ru ? QStringLiteral("только зелёный бортовой") : QStringLiteral("green sidelight only");
+            return ByLanguage(language, QStringLiteral("green sidelight only"),
+                              QStringLiteral("только зелёный бортовой"));
         case Aspect::kRedOnly:
-            return ru ? QStringLiteral("только красный бортовой") : QStringLiteral("red sidelight only");
+            return ByLanguage(language, QStringLiteral("red sidelight only"),
+                              QStringLiteral("только красный бортовой"));
         case Aspect::kSternlightOnly:
-            return ru ? QStringLiteral("только кормовой огонь") : QStringLiteral("sternlight only");
+            return ByLanguage(language, QStringLiteral("sternlight only"),
+                              QStringLiteral("только кормовой огонь"));
         case Aspect::kNoSidelights:
-            return ru ? QStringLiteral("ни бортовых, ни кормового огня")
-                      : QStringLiteral("neither sidelights nor sternlight");
+            return ByLanguage(language, QStringLiteral("neither sidelights nor sternlight"),
+                              QStringLiteral("ни бортовых, ни кормового огня"));
         case Aspect::kAtAnchor:
-            return ru ? QStringLiteral("на якоре") : QStringLiteral("at anchor");
+            return ByLanguage(language, QStringLiteral("at anchor"), QStringLiteral("на якоре"));
         case Aspect::kAground:
-            return ru ? QStringLiteral("на мели") : QStringLiteral("aground");
+            return ByLanguage(language, QStringLiteral("aground"), QStringLiteral("на мели"));
     }
     return {};
 }
@@ -621,29 +631,27 @@ std::vector<IndexGroup> BuildIndex(const FigureTables& tables, const std::vector
 }
 
 QString IndexNote(Language language) {
-    return language == Language::kRussian
-               ? QStringLiteral(
-                     "Ночью найдите огни, которые говорят, что это за судно: огни по вертикали и круговые "
-                     "сигналы; затем огни, по которым видно, как оно к вам повёрнуто: бортовые, кормовой, "
-                     "якорные. Огни примерно на одной высоте читаются как один уровень; топовые огни не "
-                     "называются. Днём \u2014 знаки сверху вниз. Рисунки, в скобках их страницы.")
-               : QStringLiteral(
-                     "At night find the lights that tell what she is: the lights in a vertical line and the "
-                     "all-round signals; then the lights that tell her aspect: her sidelights, her "
-                     "sternlight, her anchor lights. Lights at about the same height read as one level; "
-                     "masthead lights are not named. By day, the shapes top to bottom. The figures, with "
-                     "their pages in brackets.");
+    return ByLanguage(
+        language,
+        QStringLiteral(
+            "At night find the lights that tell what she is: the lights in a vertical line and the "
+            "all-round signals; then the lights that tell her aspect: her sidelights, her "
+            "sternlight, her anchor lights. Lights at about the same height read as one level; "
+            "masthead lights are not named. By day, the shapes top to bottom. The figures, with "
+            "their pages in brackets."),
+        QStringLiteral("Ночью найдите огни, которые говорят, что это за судно: огни по вертикали и круговые "
+                       "сигналы; затем огни, по которым видно, как оно к вам повёрнуто: бортовые, кормовой, "
+                       "якорные. Огни примерно на одной высоте читаются как один уровень; топовые огни не "
+                       "называются. Днём \u2014 знаки сверху вниз. Рисунки, в скобках их страницы."));
 }
 
 QString IndexHeading(Language language) {
-    return language == Language::kRussian ? QStringLiteral("Указатель") : QStringLiteral("Index");
+    return ByLanguage(language, QStringLiteral("Index"), QStringLiteral("Указатель"));
 }
 
 QString IndexPartHeading(bool day, Language language) {
-    if (language == Language::kRussian) {
-        return day ? QStringLiteral("Знаки") : QStringLiteral("Огни");
-    }
-    return day ? QStringLiteral("Shapes") : QStringLiteral("Lights");
+    return day ? ByLanguage(language, QStringLiteral("Shapes"), QStringLiteral("Знаки"))
+               : ByLanguage(language, QStringLiteral("Lights"), QStringLiteral("Огни"));
 }
 
 }  // namespace lumora
