@@ -20,7 +20,7 @@ struct Words {
     const char* done;
     const char* right;
     const char* wrong;       // %1 the right option's number, %2 its words
-    const char* kind_why;    // %1 kind, %2 rules, %3 lamps seen
+    const char* kind_why;    // %1 the rules of her lights, %2 the lamps seen
     const char* aspect_why;  // %1 aspect, %2 lamps seen, %3 the rules that require them
     const char* score;       // %1 the score by question kind
 };
@@ -33,7 +33,7 @@ Words WordsFor(Language language) {
                 "The exercise is done.",
                 "Right.",
                 "Wrong: the answer is %1, %2.",
-                "%1, %2; seen: %3.",
+                "%1: %2.",
                 "She sees you at %1 and shows %2 (%3).",
                 "Score: %1.",
             };
@@ -43,7 +43,7 @@ Words WordsFor(Language language) {
                 "Упражнение закончено.",
                 "Верно.",
                 "Неверно: правильный ответ — %1, %2.",
-                "%1, %2; видны: %3.",
+                "%1: %2.",
                 "Оно видит вас на курсовом угле %1 и показывает: %2 (%3).",
                 "Оценка: %1.",
             };
@@ -70,8 +70,7 @@ QString Why(const DrillQuestion& question, QuestionKind part, Language language)
                      SeenRulesWords(kind, question.seen, language));
         case QuestionKind::kAction: {
             const Ruling ruling = Decide(question.encounter, language);
-            QString text = Utf8(ActionWords(ruling.action, language)) + QStringLiteral(" (") +
-                           Utf8(ruling.rule) + QStringLiteral("). ") + Utf8(ruling.next);
+            QString text = Utf8(ruling.rule) + QStringLiteral(": ") + Utf8(ruling.next);
             if (!ruling.warning.empty()) {
                 text += QLatin1Char(' ') + Utf8(ruling.warning);
             }

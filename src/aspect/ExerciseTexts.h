@@ -35,7 +35,7 @@ QStringList ExerciseOptions(const ExerciseSession& session, Language language);
 
 // After an answer: "Right." or "Wrong: the answer is 2, Green 45.", then why:
 // the kind with the rules of her lights and the lamps seen; the aspect with
-// the arcs that decide it; the action with Decide's rule, what it asks next
+// the arcs that decide it; for the action Decide's rule, what it asks next
 // and its warning. At the end the score by question kind. Nothing while a
 // part is being asked.
 QString ExerciseFeedback(const ExerciseSession& session, Language language);

@@ -167,6 +167,9 @@ void AspectWindow::Build() {
     question_ = Line("exerciseQuestion", exercise_box_);
     options_ = new QListWidget(exercise_box_);
     options_->setObjectName(QStringLiteral("exerciseOptions"));
+    options_->setWordWrap(true);  // long options wrap in the narrow panel
+    options_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    options_->setMinimumHeight(options_->fontMetrics().lineSpacing() * (kWhatOptions + 2));
     options_->installEventFilter(this);  // Enter and the digits answer (TakeExerciseKey)
     feedback_ = Line("exerciseFeedback", exercise_box_);
     next_ = new QPushButton(exercise_box_);
@@ -207,7 +210,7 @@ void AspectWindow::Build() {
 
     setTabOrder(sea_, kind_);
     sea_->setFocus(Qt::OtherFocusReason);
-    resize(1100, 640);
+    resize(1100, 780);
 }
 
 void AspectWindow::Load() {
@@ -313,6 +316,11 @@ void AspectWindow::ShowState() {
 bool AspectWindow::TakeKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Quit)) {  // Ctrl+Q: closing keeps the choices
         close();
+        return true;
+    }
+    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+        // Ctrl+E where its shortcut did not take it (a window not yet active).
+        StartOrRestart();
         return true;
     }
     if (TakeExerciseKey(event)) {
