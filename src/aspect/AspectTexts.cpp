@@ -48,7 +48,7 @@ QString EnglishCaption(AspectCaption caption) {
         case AspectCaption::kKeysHint:
             return QStringLiteral(
                 "Left/Right turn her 1° (with Shift 10°), Up/Down change the range, "
-                "B the binoculars; drag the picture to turn her");
+                "B the binoculars; drag the picture to turn her; Ctrl+E starts the exercise");
     }
     return {};
 }
@@ -90,7 +90,8 @@ QString RussianCaption(AspectCaption caption) {
         case AspectCaption::kKeysHint:
             return QStringLiteral(
                 "Влево/вправо поворачивают её на 1° (с Shift на 10°), вверх/вниз меняют "
-                "дистанцию, B — бинокль; перетаскивание картинки поворачивает её");
+                "дистанцию, B — бинокль; перетаскивание картинки поворачивает её; Ctrl+E — "
+                "упражнение");
     }
     return {};
 }

@@ -182,6 +182,27 @@ QString SeenWords(std::span<const SeenLamp> seen, Language language) {
     return parts.join(QStringLiteral(", "));
 }
 
+QString ColoursWords(std::span<const SeenLamp> seen, Language language) {
+    if (seen.empty()) {
+        return SeenWords(seen, language);
+    }
+    QStringList colours;
+    for (const SeenLamp& lamp : seen) {
+        const ColourNames hue = NamesOf(lamp.colour);
+        switch (language) {
+            case Language::kEnglish:
+                colours << (lamp.flashing ? QStringLiteral("flashing ") : QString()) +
+                               QString::fromLatin1(hue.english);
+                break;
+            case Language::kRussian:
+                colours << QString::fromUtf8(hue.russian) +
+                               (lamp.flashing ? QStringLiteral(" проблесковый") : QString());
+                break;
+        }
+    }
+    return colours.join(QStringLiteral(", "));
+}
+
 QString KindName(const VesselKindInfo& kind, Language language) {
     const std::string_view name = NameIn(kind, language);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

@@ -25,6 +25,11 @@ QString LampWords(LampRole role, LampColour colour, bool flashing, Language lang
 // none is seen.
 QString SeenWords(std::span<const SeenLamp> seen, Language language);
 
+// The colours of the lamps seen, top to bottom, without what lamps they are
+// (what a watchkeeper sees before he names them): "white, white, green";
+// "flashing yellow" for a flashing one; "no lights" when none is seen.
+QString ColoursWords(std::span<const SeenLamp> seen, Language language);
+
 // The name of a kind in `language`.
 QString KindName(const VesselKindInfo& kind, Language language);
 

@@ -161,10 +161,10 @@ double ShortestRule22(const Vessel& vessel) {
 
 // How like `picture` a kind's picture at its usual length looks: the colours
 // the two share, less those only one has.
-int Likeness(const VesselKindInfo& kind, const Picture& picture, const Observer& observer) {
+int Likeness(const VesselKindInfo& kind, const LightPicture& picture, const Observer& observer) {
     Observer at = observer;
     at.range = std::max(observer.range, ShortestRange(kind.usual));
-    const Picture other = PictureOf(ViewFrom(kind.build(kind.usual, BreadthForLength(kind.usual)), at));
+    const LightPicture other = PictureOf(ViewFrom(kind.build(kind.usual, BreadthForLength(kind.usual)), at));
     std::array<int, 4> counts{};
     for (const PictureLamp& lamp : picture.lamps) {
         ++counts[static_cast<std::size_t>(lamp.colour)];
@@ -185,7 +185,7 @@ int Likeness(const VesselKindInfo& kind, const Picture& picture, const Observer&
 // Four other kinds, the likest pictures first (each kind's likeness with a
 // little chance added, so that the same target does not always get the same
 // four).
-std::vector<VesselKind> WrongKinds(VesselKind kind, const Picture& picture, const Observer& observer,
+std::vector<VesselKind> WrongKinds(VesselKind kind, const LightPicture& picture, const Observer& observer,
                                    DrillRandom& random) {
     std::vector<std::pair<double, VesselKind>> ranked;
     for (const VesselKindInfo& other : VesselKinds()) {
@@ -359,7 +359,7 @@ std::optional<DrillQuestion> TryQuestion(DrillAction action, std::span<const Ves
     }
     question.encounter = e;
     question.seen = ViewFrom(question.vessel, observer);
-    const Picture picture = PictureOf(question.seen);
+    const LightPicture picture = PictureOf(question.seen);
     if (picture.lamps.empty() || OtherKindShows(kind.kind, picture, observer)) {
         return std::nullopt;
     }
@@ -374,7 +374,7 @@ std::optional<DrillQuestion> TryQuestion(DrillAction action, std::span<const Ves
 
 }  // namespace
 
-Picture PictureOf(std::span<const SeenLamp> seen) {
+LightPicture PictureOf(std::span<const SeenLamp> seen) {
     std::vector<SeenLamp> lamps(seen.begin(), seen.end());
     std::stable_sort(lamps.begin(), lamps.end(),
                      [](const SeenLamp& a, const SeenLamp& b) { return a.y > b.y; });
@@ -391,7 +391,7 @@ Picture PictureOf(std::span<const SeenLamp> seen) {
                          });
         first = end;
     }
-    Picture picture;
+    LightPicture picture;
     for (const SeenLamp& lamp : lamps) {
         picture.lamps.push_back({lamp.colour, lamp.flashing});
     }
@@ -419,7 +419,7 @@ std::vector<int> LampSet(std::span<const SeenLamp> seen) {
     return set;
 }
 
-bool OtherKindShows(VesselKind kind, const Picture& picture, const Observer& observer) {
+bool OtherKindShows(VesselKind kind, const LightPicture& picture, const Observer& observer) {
     for (const Vessel& other : Comparison()) {
         if (other.kind == kind || observer.range < ShortestRange(other.length)) {
             continue;

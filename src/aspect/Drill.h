@@ -105,12 +105,12 @@ struct PictureLamp {
     bool flashing = false;
     friend bool operator==(const PictureLamp&, const PictureLamp&) = default;
 };
-struct Picture {
+struct LightPicture {
     std::vector<PictureLamp> lamps;
     std::vector<std::pair<int, int>> in_line;
-    friend bool operator==(const Picture&, const Picture&) = default;
+    friend bool operator==(const LightPicture&, const LightPicture&) = default;
 };
-Picture PictureOf(std::span<const SeenLamp> seen);
+LightPicture PictureOf(std::span<const SeenLamp> seen);
 
 // The indices of the vessel's lamps seen, ascending: the set the aspect
 // question compares.
@@ -118,7 +118,7 @@ std::vector<int> LampSet(std::span<const SeenLamp> seen);
 
 // Whether another kind than `kind`, at a length it accepts, shows `picture`
 // seen from `observer` (the lengths as said above).
-bool OtherKindShows(VesselKind kind, const Picture& picture, const Observer& observer);
+bool OtherKindShows(VesselKind kind, const LightPicture& picture, const Observer& observer);
 
 // Whether the aspect question can be asked of `vessel` at `range`: four
 // aspects (of the drill's candidates, out of every doubt band) with different

@@ -206,6 +206,49 @@ QString QuestionKindWords(QuestionKind kind, Language language) {
     return {};
 }
 
+QString EncounterWords(const Encounter& encounter, Language language) {
+    const DrillTexts texts = TextsFor(language);
+    return Arg(texts.where)
+        .arg(AspectWords(encounter.bearing, language), Number(encounter.range, texts),
+             Number(encounter.own_speed, texts));
+}
+
+QStringList OptionWords(const DrillQuestion& question, QuestionKind kind, Language language) {
+    QStringList words;
+    switch (kind) {
+        case QuestionKind::kWhat:
+            for (VesselKind option : question.what.options) {
+                words << KindName(KindInfo(option), language);
+            }
+            break;
+        case QuestionKind::kAspect:
+            if (question.aspect) {
+                for (double option : question.aspect->options) {
+                    words << AspectWords(option, language);
+                }
+            }
+            break;
+        case QuestionKind::kAction:
+            for (DrillAction option : question.action.options) {
+                words << Utf8(ActionWords(option, language));
+            }
+            break;
+    }
+    return words;
+}
+
+QString KindRulesWords(const VesselKindInfo& kind, Language language) {
+    QString rules = Utf8(kind.rules);
+    switch (language) {
+        case Language::kEnglish:
+            break;
+        case Language::kRussian:
+            rules.replace(QStringLiteral("Rule"), QStringLiteral("Правило"));
+            break;
+    }
+    return rules;
+}
+
 QString ScoreText(const DrillScore& score, Language language) {
     const DrillTexts texts = TextsFor(language);
     QStringList parts;
@@ -229,9 +272,7 @@ QString DrillText(const Drill& drill, Language language) {
         const DrillQuestion& q = drill.questions[n];
         const Encounter& e = q.encounter;
         lines << QString() << Arg(texts.question).arg(n + 1);
-        lines << QStringLiteral("  ") + Arg(texts.where)
-                                            .arg(AspectWords(e.bearing, language), Number(e.range, texts),
-                                                 Number(e.own_speed, texts));
+        lines << QStringLiteral("  ") + EncounterWords(e, language);
         if (q.seen.empty()) {
             lines << QStringLiteral("  ") + Arg(texts.none_seen);
         } else {
@@ -243,26 +284,16 @@ QString DrillText(const Drill& drill, Language language) {
             lines << QStringLiteral("    ") +
                          Arg(texts.lamp).arg(colour, Number(lamp.x, texts), Number(lamp.y, texts));
         }
-        QStringList kinds;
-        for (VesselKind kind : q.what.options) {
-            kinds << KindName(KindInfo(kind), language);
-        }
-        lines << QStringLiteral("  1. ") + Arg(texts.what_question) << OptionLines(kinds);
+        lines << QStringLiteral("  1. ") + Arg(texts.what_question)
+              << OptionLines(OptionWords(q, QuestionKind::kWhat, language));
         int number = 2;
         if (q.aspect) {
             ++asked_aspect;
-            QStringList aspects;
-            for (double option : q.aspect->options) {
-                aspects << AspectWords(option, language);
-            }
             lines << QStringLiteral("  %1. ").arg(number++) + Arg(texts.aspect_question)
-                  << OptionLines(aspects);
+                  << OptionLines(OptionWords(q, QuestionKind::kAspect, language));
         }
-        QStringList actions;
-        for (DrillAction action : q.action.options) {
-            actions << Utf8(ActionWords(action, language));
-        }
-        lines << QStringLiteral("  %1. ").arg(number) + Arg(texts.action_question) << OptionLines(actions);
+        lines << QStringLiteral("  %1. ").arg(number) + Arg(texts.action_question)
+              << OptionLines(OptionWords(q, QuestionKind::kAction, language));
     }
 
     lines << QString() << Arg(texts.key);
@@ -271,14 +302,7 @@ QString DrillText(const Drill& drill, Language language) {
         const Encounter& e = q.encounter;
         const VesselKindInfo& kind = KindInfo(e.kind);
         const Ruling ruling = Decide(e, language);
-        QString rules = Utf8(kind.rules);
-        switch (language) {
-            case Language::kEnglish:
-                break;
-            case Language::kRussian:
-                rules.replace(QStringLiteral("Rule"), QStringLiteral("Правило"));
-                break;
-        }
+        const QString rules = KindRulesWords(kind, language);
         lines << QStringLiteral("%1.").arg(n + 1);
         lines << QStringLiteral("  ") + Arg(texts.key_what)
                                             .arg(Letter(q.what.answer), KindName(kind, language), rules,

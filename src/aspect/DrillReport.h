@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "aspect/Drill.h"
 #include "content/Language.h"
@@ -26,6 +27,14 @@ QString DrillText(const Drill& drill, Language language);
 // The name of a question kind ("What is she?", "Her aspect", "What do you
 // do?") and a score line by question kind ("What is she? 7 of 10 ...").
 QString QuestionKindWords(QuestionKind kind, Language language);
+// Where the target is and how fast own ship goes: "Her bearing from your
+// bow: Green 30; range 2 nautical miles; your speed 12 knots."
+QString EncounterWords(const Encounter& encounter, Language language);
+// The options of one part of a question in words (kinds' names, aspects in
+// the navigator's words, actions); none for an aspect part not asked.
+QStringList OptionWords(const DrillQuestion& question, QuestionKind kind, Language language);
+// The rules that define a kind's lights: "Rule 23(a)", «Правило 23(a)».
+QString KindRulesWords(const VesselKindInfo& kind, Language language);
 QString ScoreText(const DrillScore& score, Language language);
 
 }  // namespace lumora

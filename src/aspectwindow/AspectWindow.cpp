@@ -1,19 +1,25 @@
 // lumora-aspect's window.
 #include "aspectwindow/AspectWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "aspect/AspectTexts.h"
 #include "aspect/AspectWords.h"
+#include "aspect/ExerciseTexts.h"
 #include "aspectwindow/AspectSettings.h"
 #include "aspectwindow/PlanView.h"
 #include "aspectwindow/SeaView.h"
@@ -58,11 +64,18 @@ AspectWindow::~AspectWindow() = default;
 void AspectWindow::Build() {
     sea_ = new SeaView(state_, this);
     plan_ = new PlanView(state_, this);
+    // While an exercise question is open the view stays as the question put it.
     sea_->on_turn = [this](double degrees) {
+        if (exercise_.Open()) {
+            return;
+        }
         state_.Turn(degrees);
         ShowState();
     };
     plan_->on_aspect = [this](double aspect) {
+        if (exercise_.Open()) {
+            return;
+        }
         state_.SetAspect(aspect);
         ShowState();
     };
@@ -144,7 +157,37 @@ void AspectWindow::Build() {
     plan_->setMaximumSize(360, 360);
     side->addWidget(plan_, 1, Qt::AlignHCenter);
     side->addLayout(form_);
-    // The exercise's place: its controls go here, under the choices.
+    // The exercise, under the choices.
+    exercise_box_ = new QGroupBox(this);
+    exercise_box_->setObjectName(QStringLiteral("exercise"));
+    start_ = new QPushButton(exercise_box_);
+    start_->setObjectName(QStringLiteral("exerciseStart"));
+    question_ = Line("exerciseQuestion", exercise_box_);
+    options_ = new QListWidget(exercise_box_);
+    options_->setObjectName(QStringLiteral("exerciseOptions"));
+    options_->setWordWrap(true);  // long options wrap in the narrow panel
+    options_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    options_->setMinimumHeight(options_->fontMetrics().lineSpacing() * (kWhatOptions + 2));
+    options_->installEventFilter(this);  // Enter and the digits answer (TakeExerciseKey)
+    feedback_ = Line("exerciseFeedback", exercise_box_);
+    next_ = new QPushButton(exercise_box_);
+    next_->setObjectName(QStringLiteral("exerciseNext"));
+    auto* exercise = new QVBoxLayout(exercise_box_);
+    exercise->addWidget(start_);
+    exercise->addWidget(question_);
+    exercise->addWidget(options_);
+    exercise->addWidget(feedback_);
+    exercise->addWidget(next_);
+    side->addWidget(exercise_box_);
+    connect(start_, &QPushButton::clicked, this, &AspectWindow::StartOrRestart);
+    connect(next_, &QPushButton::clicked, this, &AspectWindow::NextInExercise);
+    connect(options_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { AnswerExercise(options_->row(item)); });
+    auto* start_key = new QAction(this);
+    start_key->setObjectName(QStringLiteral("exerciseStartKey"));
+    start_key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(start_key);
+    connect(start_key, &QAction::triggered, this, &AspectWindow::StartOrRestart);
 
     auto* main = new QVBoxLayout;
     main->addWidget(sea_, 1);
@@ -165,7 +208,7 @@ void AspectWindow::Build() {
 
     setTabOrder(sea_, kind_);
     sea_->setFocus(Qt::OtherFocusReason);
-    resize(1100, 640);
+    resize(1100, 780);
 }
 
 void AspectWindow::Load() {
@@ -214,6 +257,7 @@ void AspectWindow::ShowTexts() {
     }
     const QSignalBlocker block(language_box_);
     language_box_->setCurrentIndex(language_box_->findData(static_cast<int>(language_)));
+    ShowExercise();
 }
 
 void AspectWindow::ShowState() {
@@ -234,15 +278,34 @@ void AspectWindow::ShowState() {
         eye_->setValue(state_.Eye());
         binoculars_->setChecked(state_.Binoculars());
     }
+    // An open exercise question keeps back what would answer it: her kind
+    // until "What is she?" is answered, her aspect until her aspect is; the
+    // lamps' names and the rules tell both, so they wait for both.
+    const bool hide_kind = !exercise_.KindRevealed();
+    const bool hide_aspect = !exercise_.AspectRevealed();
+    const bool hide_either = hide_kind || hide_aspect;
+    for (QWidget* box :
+         {static_cast<QWidget*>(kind_), static_cast<QWidget*>(length_), static_cast<QWidget*>(breadth_),
+          static_cast<QWidget*>(aspect_), static_cast<QWidget*>(range_), static_cast<QWidget*>(eye_)}) {
+        box->setEnabled(!exercise_.Open());
+    }
+    form_->setRowVisible(kind_, !hide_kind);
+    form_->setRowVisible(aspect_, !hide_aspect);
+    plan_->SetConcealed(hide_either);
+    const QString hidden = ExerciseCaptionText(ExerciseCaption::kHidden, language_);
+
     const std::vector<SeenLamp>& seen = state_.Seen();
-    aspect_line_->setText(
-        CaptionedLine(AspectCaption::kAspectLine, AspectWords(state_.Aspect(), language_), language_));
-    const QString seen_words = SeenWords(seen, language_);
+    aspect_line_->setText(CaptionedLine(AspectCaption::kAspectLine,
+                                        hide_aspect ? hidden : AspectWords(state_.Aspect(), language_),
+                                        language_));
+    const QString seen_words = hide_either ? ColoursWords(seen, language_) : SeenWords(seen, language_);
     seen_line_->setText(CaptionedLine(AspectCaption::kSeenLine, seen_words, language_));
-    heading_line_->setText(
-        CaptionedLine(AspectCaption::kHeadingLine, HeadingWords(state_.Aspect(), language_), language_));
-    rules_line_->setText(
-        CaptionedLine(AspectCaption::kRulesLine, SeenRulesWords(state_.Kind(), seen, language_), language_));
+    heading_line_->setText(CaptionedLine(AspectCaption::kHeadingLine,
+                                         hide_aspect ? hidden : HeadingWords(state_.Aspect(), language_),
+                                         language_));
+    rules_line_->setText(CaptionedLine(AspectCaption::kRulesLine,
+                                       hide_either ? hidden : SeenRulesWords(state_.Kind(), seen, language_),
+                                       language_));
     sea_->setAccessibleDescription(aspect_line_->text() + QStringLiteral("; ") + seen_words);
     sea_->Refresh();
     plan_->update();
@@ -253,7 +316,27 @@ bool AspectWindow::TakeKey(QKeyEvent* event) {
         close();
         return true;
     }
+    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+        // Ctrl+E where its shortcut did not take it (a window not yet active).
+        StartOrRestart();
+        return true;
+    }
+    if (TakeExerciseKey(event)) {
+        return true;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (exercise_.Open()) {  // the question's view stays; the arrows go to the options
+                return false;
+            }
+            break;
+        default:
+            break;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             state_.Turn(-(shift ? kCoarseTurn : kFineTurn));
@@ -275,6 +358,129 @@ bool AspectWindow::TakeKey(QKeyEvent* event) {
     }
     ShowState();
     return true;
+}
+
+bool AspectWindow::TakeExerciseKey(QKeyEvent* event) {
+    if (!exercise_.Open() || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        return false;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        AnswerExercise(key - Qt::Key_1);  // a digit with no option is let go
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    if (exercise_.Phase() == ExercisePhase::kAsking) {
+        AnswerExercise(options_->currentRow());
+    } else {
+        NextInExercise();
+    }
+    return true;
+}
+
+bool AspectWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == options_ && event->type() == QEvent::KeyPress &&
+        TakeExerciseKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AspectWindow::StartExercise(std::uint64_t seed) {
+    exercise_.Start(seed);
+    posed_ = -1;
+    PoseQuestion();
+    ShowState();
+    ShowExercise();
+    options_->setFocus(Qt::OtherFocusReason);
+}
+
+void AspectWindow::StartOrRestart() {
+    StartExercise(exercise_.Phase() == ExercisePhase::kIdle ? QRandomGenerator::global()->generate64()
+                                                            : NextExerciseSeed(exercise_.Seed()));
+}
+
+void AspectWindow::AnswerExercise(int option) {
+    if (exercise_.Answer(option)) {
+        ShowState();
+        ShowExercise();
+    }
+}
+
+void AspectWindow::NextInExercise() {
+    if (!exercise_.Next()) {
+        return;
+    }
+    PoseQuestion();
+    ShowState();
+    ShowExercise();
+    if (exercise_.Open()) {
+        options_->setCurrentRow(0);
+        options_->setFocus(Qt::OtherFocusReason);
+    } else {
+        start_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void AspectWindow::PoseQuestion() {
+    if (!exercise_.Open() || posed_ == exercise_.Index()) {
+        return;
+    }
+    // Her lamps as the drill saw them: her kind and length, the breadth by
+    // her length, own eye at the usual height, her aspect and range.
+    const Encounter& encounter = exercise_.Question().encounter;
+    state_.SetKind(encounter.kind);
+    state_.SetLength(encounter.length);
+    state_.SetBreadth(std::nullopt);
+    state_.SetEye(kUsualEye);
+    state_.SetAspect(encounter.aspect);
+    state_.SetRange(encounter.range);
+    posed_ = exercise_.Index();
+}
+
+void AspectWindow::ShowExercise() {
+    const ExercisePhase phase = exercise_.Phase();
+    const bool open = exercise_.Open();
+    exercise_box_->setTitle(ExerciseCaptionText(ExerciseCaption::kExercise, language_));
+    const QString start = ExerciseCaptionText(
+        phase == ExercisePhase::kIdle ? ExerciseCaption::kStart : ExerciseCaption::kStartAgain, language_);
+    start_->setText(start);
+    start_->setAccessibleName(start);
+    start_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText));
+    const QString next = ExerciseCaptionText(ExerciseCaption::kNext, language_);
+    next_->setText(next);
+    next_->setAccessibleName(next);
+    next_->setEnabled(phase == ExercisePhase::kAnswered);
+    next_->setVisible(open);
+    question_->setAccessibleName(ExerciseCaptionText(ExerciseCaption::kQuestion, language_));
+    question_->setText(ExerciseQuestionText(exercise_, language_));
+    question_->setVisible(phase != ExercisePhase::kIdle);
+    feedback_->setAccessibleName(ExerciseCaptionText(ExerciseCaption::kFeedback, language_));
+    feedback_->setText(ExerciseFeedback(exercise_, language_));
+    feedback_->setVisible(!feedback_->text().isEmpty());
+
+    // The options numbered as the digits answer them; after an answer the
+    // right one is marked, and a wrong choice.
+    options_->setAccessibleName(ExerciseCaptionText(ExerciseCaption::kOptions, language_));
+    const int row = options_->currentRow();
+    options_->clear();
+    const QStringList options = ExerciseOptions(exercise_, language_);
+    const auto& answer = exercise_.LastAnswer();
+    const bool answered = phase == ExercisePhase::kAnswered && answer;
+    for (int i = 0; i < options.size(); ++i) {
+        QString text = QStringLiteral("%1. %2").arg(i + 1).arg(options[i]);
+        if (answered && i == answer->right) {
+            text += QStringLiteral(" ✓");
+        } else if (answered && i == answer->chosen) {
+            text += QStringLiteral(" ✗");
+        }
+        options_->addItem(text);
+    }
+    options_->setCurrentRow(answered ? answer->chosen
+                                     : std::clamp(row, 0, std::max(0, int(options.size()) - 1)));
+    options_->setVisible(open);
 }
 
 void AspectWindow::keyPressEvent(QKeyEvent* event) {

@@ -6,12 +6,22 @@
 // the range, B takes up or puts down the binoculars. They act on the sea view
 // (which has the focus when the window opens) and wherever the focused control
 // leaves them; a box that uses the arrows keeps them. Ctrl+Q closes the window.
+//
+// The exercise (ExerciseSession) has its box in the side panel: Ctrl+E or its
+// button starts it (again, with a new seed). The view takes each question's
+// vessel, aspect and range; the options are a list (Up/Down and Enter, or
+// the digits 1 to 5), Enter or Next goes on after the answer is said. While a
+// question is open the vessel's controls and the keys that turn her are
+// still; her kind (its box and the rules line) is kept back until "What is
+// she?" is answered, her aspect (its box, the aspect and heading lines) and
+// her plan until her aspect is, and the lamps are read out by colour alone.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "aspect/AspectState.h"
+#include "aspect/ExerciseSession.h"
 #include "content/Language.h"
 #include "trainer/Clock.h"
 
@@ -20,7 +30,10 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QKeyEvent;
+class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
 
 namespace lumora {
 
@@ -51,6 +64,11 @@ public:
     SeaView& Sea() { return *sea_; }
     PlanView& Plan() { return *plan_; }
 
+    const ExerciseSession& Exercise() const { return exercise_; }
+    // Starts an exercise drawn from `seed` (the button and Ctrl+E draw a seed
+    // at random the first time, then start again with the next one).
+    void StartExercise(std::uint64_t seed);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +76,18 @@ protected:
 private:
     // A key of the window's own (see above); false for any other.
     bool TakeKey(QKeyEvent* event);
+    // An exercise key (a digit, Enter) while a question is open; false for any
+    // other key or when none is open.
+    bool TakeExerciseKey(QKeyEvent* event);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The exercise's button and Ctrl+E: a new exercise.
+    void StartOrRestart();
+    void AnswerExercise(int option);
+    void NextInExercise();
+    // Puts the question's vessel in the view (a new question only).
+    void PoseQuestion();
+    // Shows the exercise: the question, the options, what is said.
+    void ShowExercise();
     // Shows the state in the pictures, the boxes and the lines.
     void ShowState();
     // Every caption in the current language.
@@ -86,6 +116,15 @@ private:
     QLabel* heading_line_ = nullptr;
     QLabel* rules_line_ = nullptr;
     QLabel* hint_ = nullptr;
+
+    ExerciseSession exercise_;
+    int posed_ = -1;  // the question whose vessel the view shows
+    QGroupBox* exercise_box_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QLabel* question_ = nullptr;
+    QListWidget* options_ = nullptr;
+    QLabel* feedback_ = nullptr;
+    QPushButton* next_ = nullptr;
 };
 
 }  // namespace lumora

@@ -18,8 +18,18 @@ PlanView::PlanView(const AspectState& state, QWidget* parent) : QWidget(parent),
 void PlanView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(kNightGround));
+    if (concealed_) {
+        return;
+    }
     PainterSurface surface(&painter, UserScale(QSizeF(size())), QPointF(0, 0));
     DrawPlan(surface, state_, {double(width()), double(height()), 0.5});
+}
+
+void PlanView::SetConcealed(bool concealed) {
+    if (concealed != concealed_) {
+        concealed_ = concealed;
+        update();
+    }
 }
 
 void PlanView::mousePressEvent(QMouseEvent* event) {
@@ -35,7 +45,7 @@ void PlanView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PlanView::Point(QPointF at) {
-    if (!on_aspect || width() <= 0 || height() <= 0) {
+    if (concealed_ || !on_aspect || width() <= 0 || height() <= 0) {
         return;
     }
     const UserScale scale{QSizeF(size())};

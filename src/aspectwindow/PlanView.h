@@ -1,6 +1,7 @@
 // Her plan from above: the hull, her lamps' arcs in their colours and the
 // observer's bearing. A click or a drag on it puts the observer where the
-// pointer is.
+// pointer is. While concealed (an exercise question her arcs or her bearing
+// would answer) it shows the night ground alone and takes no clicks.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +15,9 @@ class PlanView : public QWidget {
     Q_OBJECT
 public:
     PlanView(const AspectState& state, QWidget* parent = nullptr);
+
+    void SetConcealed(bool concealed);
+    bool Concealed() const { return concealed_; }
 
     // Called with the aspect under the pointer while it is pressed.
     std::function<void(double)> on_aspect;
@@ -30,6 +34,7 @@ private:
     void Point(QPointF at);
 
     const AspectState& state_;
+    bool concealed_ = false;
 };
 
 }  // namespace lumora

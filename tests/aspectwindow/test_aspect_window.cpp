@@ -1,20 +1,26 @@
 // lumora-aspect's window on the offscreen platform, its flashing lamps on a
 // manual clock: the keys and the mouse turn her, the lines say what is seen,
 // every control has a name for screen readers in both languages, the lamps
-// are where the picture says, and the settings file keeps every other line.
+// are where the picture says, the settings file keeps every other line, and
+// the exercise runs from the keyboard to its score.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <QtTest>
+#include "TestMain.h"
 
 #include "ManualClock.h"
 #include "aspect/AspectPicture.h"
 #include "aspect/AspectTexts.h"
+#include "aspect/AspectWords.h"
+#include "aspect/DrillReport.h"
+#include "aspect/ExerciseTexts.h"
 #include "aspectwindow/AspectWindow.h"
 #include "aspectwindow/PlanView.h"
 #include "aspectwindow/SeaView.h"
@@ -295,6 +301,107 @@ private slots:
         QCOMPARE(window.CurrentLanguage(), Language::kRussian);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("aspectLine"))->text(),
                  QStringLiteral("Ракурс: 159,5° левого борта"));
+    }
+
+    void exerciseRunsFromTheKeyboard() {
+        Rig rig;
+        QVERIFY(rig.Show());
+        rig.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        auto* start = rig.Find<QPushButton>("exerciseStart");
+        auto* options = rig.Find<QListWidget>("exerciseOptions");
+        auto* next = rig.Find<QPushButton>("exerciseNext");
+        const ExerciseSession& exercise = rig.window.Exercise();
+        QCOMPARE(start->accessibleName(), ExerciseCaptionText(ExerciseCaption::kStart, Language::kEnglish));
+        QVERIFY(!options->isVisible());
+
+        // Ctrl+E starts it, the button (Space on it) starts it again with a
+        // new seed; the options take the focus.
+        QTest::keyClick(&rig.window.Sea(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exercise.Phase(), ExercisePhase::kAsking);
+        QVERIFY(options->hasFocus());
+        const std::uint64_t first = exercise.Seed();
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        QCOMPARE(exercise.Phase(), ExercisePhase::kAsking);
+        QVERIFY(exercise.Seed() != first);
+        QCOMPARE(start->accessibleName(),
+                 ExerciseCaptionText(ExerciseCaption::kStartAgain, Language::kEnglish));
+
+        rig.window.StartExercise(7);
+        const AspectState& state = rig.window.State();
+        int part = 0;
+        while (exercise.Open()) {
+            const DrillQuestion& q = exercise.Question();
+            // The view shows the question's vessel where the question puts her.
+            QCOMPARE(state.Kind().kind, q.encounter.kind);
+            QCOMPARE(state.Length(), q.encounter.length);
+            QCOMPARE(state.Range(), q.encounter.range);
+            QCOMPARE(state.Aspect(), AspectToTenth(q.encounter.aspect));
+            QCOMPARE(state.Seen().size(), q.seen.size());
+            // Kept back while it would give the answer: the kind's box, then
+            // her aspect, her plan and the lamps' names.
+            const bool asking_what = exercise.Part() == QuestionKind::kWhat;
+            QCOMPARE(rig.Find<QComboBox>("kind")->isVisible(), !asking_what);
+            QCOMPARE(rig.window.Plan().Concealed(), exercise.Part() != QuestionKind::kAction);
+            QCOMPARE(rig.Find<QDoubleSpinBox>("aspect")->isVisible(),
+                     exercise.Part() == QuestionKind::kAction);
+            if (asking_what) {
+                QCOMPARE(rig.Line("seenLine").section(QStringLiteral(": "), 1),
+                         ColoursWords(state.Seen(), Language::kEnglish));
+                QVERIFY(rig.Line("aspectLine")
+                            .endsWith(ExerciseCaptionText(ExerciseCaption::kHidden, Language::kEnglish)));
+            }
+            QVERIFY(!rig.Find<QDoubleSpinBox>("range")->isEnabled());
+            // The arrows do not turn her now.
+            QTest::keyClick(&rig.window.Sea(), Qt::Key_Left);
+            QCOMPARE(state.Aspect(), AspectToTenth(q.encounter.aspect));
+
+            QCOMPARE(options->count(), exercise.OptionCount());
+            QVERIFY(rig.Line("exerciseQuestion")
+                        .contains(QuestionKindWords(exercise.Part(), Language::kEnglish)));
+            QVERIFY(!next->isEnabled());
+            const int right = exercise.RightOption();
+            // Answered by turns: a digit, the arrows and Enter, a wrong digit.
+            const int chosen = part % 3 == 2 ? (right + 1) % exercise.OptionCount() : right;
+            options->setFocus();
+            if (part % 3 == 1) {
+                options->setCurrentRow(0);
+                for (int i = 0; i < chosen; ++i) {
+                    QTest::keyClick(options, Qt::Key_Down);
+                }
+                QTest::keyClick(options, Qt::Key_Return);
+            } else {
+                QTest::keyClick(options, Qt::Key(Qt::Key_1 + chosen));
+            }
+            QCOMPARE(exercise.Phase(), ExercisePhase::kAnswered);
+            QCOMPARE(exercise.LastAnswer()->chosen, chosen);
+            const QString said = rig.Line("exerciseFeedback");
+            QCOMPARE(said, ExerciseFeedback(exercise, Language::kEnglish));
+            QVERIFY(said.startsWith(chosen == right ? QStringLiteral("Right.") : QStringLiteral("Wrong")));
+            QVERIFY(rig.Find<QLabel>("exerciseFeedback")->isVisible());
+            QVERIFY(options->item(right)->text().endsWith(QStringLiteral("✓")));
+            QVERIFY(next->isEnabled());
+            if (part == 4) {  // in Russian too, mid-question
+                rig.window.PickLanguage(Language::kRussian);
+                QCOMPARE(rig.Line("exerciseFeedback"), ExerciseFeedback(exercise, Language::kRussian));
+                QVERIFY(rig.Line("exerciseQuestion").startsWith(QStringLiteral("Вопрос")));
+                rig.window.PickLanguage(Language::kEnglish);
+            }
+            QTest::keyClick(options, Qt::Key_Enter);  // on to the next part
+            ++part;
+        }
+        QCOMPARE(exercise.Phase(), ExercisePhase::kFinished);
+        QVERIFY(part >= 2 * kUsualQuestions);
+        QVERIFY(rig.Line("exerciseFeedback").contains(ScoreText(exercise.Score(), Language::kEnglish)));
+        QVERIFY(!options->isVisible());
+        QVERIFY(start->hasFocus());
+        QVERIFY(!rig.window.Plan().Concealed());
+        QVERIFY(rig.Find<QComboBox>("kind")->isEnabled());
+        // Done, the arrows turn her again.
+        const double aspect = state.Aspect();
+        QTest::keyClick(&rig.window.Sea(), Qt::Key_Right);
+        QCOMPARE(state.Aspect(), AspectToTenth(aspect + kFineTurn));
     }
 
     void badStoredChoicesAreLeftOrBroughtWithin() {
