@@ -48,7 +48,7 @@ Words WordsFor(Language language) {
                 "Оценка: %1.",
             };
     }
-    return WordsFor(Language::kEnglish);
+    return WordsFor(kDefaultLanguage);
 }
 
 QString Arg(const char* pattern) {
