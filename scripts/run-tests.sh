@@ -12,9 +12,10 @@
 # LUMORA_SKIP_ASAN=1 and LUMORA_SKIP_FUZZ=1 skip passes 2 and 3, FUZZ_SECONDS
 # (default 20) is the time of each fuzz target.
 #
-# Time: the first pass builds everything (the programs, the tests, the header
-# checks and the benchmarks, which only bench/run-benchmarks.sh runs); the
-# sanitizer pass builds only what its tests run (the target test_programs).
+# Time: the first pass builds everything with the default compiler (the
+# programs, the tests, the header checks and the benchmarks, which only
+# bench/run-benchmarks.sh runs); the sanitizer pass builds only what its tests
+# run (the target test_programs), with Clang where it is installed.
 # Both use Ninja when it is installed; the fuzz targets run at the same time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +72,14 @@ if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
     begin_pass "sanitizer build and tests"
     asan_build="${ASAN_BUILD_DIR:-build-asan}"
     echo "== sanitizer build in $asan_build"
-    configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON
+    # Clang for this pass, where it is installed (install-deps.sh --tests
+    # installs it for the fuzzers): it builds the sanitized suite in about
+    # two thirds of GCC's time, and the code is built by both compilers.
+    compiler=()
+    if [[ ! -f "$asan_build/CMakeCache.txt" ]] && command -v clang++ >/dev/null; then
+        compiler=(-DCMAKE_CXX_COMPILER=clang++)
+    fi
+    configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON "${compiler[@]}"
     cmake --build "$asan_build" -j"$jobs" --target test_programs
 
     # Every report of every process, test programs and the programs they start
