@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 build="${BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_app bench_startup bench_session bench_drawing bench_atlas bench_aspect bench_aspect_window bench_soak >/dev/null
 
 # A session's runtime folder is a tmpfs (/run/user/UID), where the single-

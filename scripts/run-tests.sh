@@ -62,7 +62,7 @@ trap print_times EXIT
 # --- 1. The normal build and every test ---------------------------------------
 begin_pass "build and tests"
 build="${BUILD_DIR:-build}"
-configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
 end_pass
