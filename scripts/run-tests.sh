@@ -20,7 +20,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-jobs="$(nproc)"
+# One job more than the cores: the compiler waits on the disk now and then,
+# and the end-to-end tests mostly wait on real time, so a third job keeps both
+# cores busy (the two longest tests start first and would hold both slots).
+jobs="$(($(nproc) + 1))"
 
 # configure DIR ARGS...: configures a build folder, with Ninja for a new one
 # when it is installed (a folder keeps the generator it was made with).
