@@ -28,6 +28,8 @@ if [[ "${1:-}" == "--tests" ]]; then
         dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
         # the trainer on a headless Wayland compositor
         weston
+        # lumora-aspect's JSON read back by the end-to-end tests
+        jq
     )
 fi
 
