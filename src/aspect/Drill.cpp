@@ -81,12 +81,11 @@ bool KindFits(VesselKind kind, DrillAction action) {
             return MakesWay(kind) && Underway(kind);
         case DrillAction::kKeepOutOfHerWay:
         case DrillAction::kAvoidImpeding:
-            return Underway(kind) && Decide(probe, kDefaultLanguage).action == action;
+            return Underway(kind) && ActionOf(probe) == action;
         case DrillAction::kHeadOnAlterToStarboard:
         case DrillAction::kCrossingGiveWay:
         case DrillAction::kCrossingStandOn:
-            return Underway(kind) &&
-                   Decide(probe, kDefaultLanguage).action == DrillAction::kHeadOnAlterToStarboard;
+            return Underway(kind) && ActionOf(probe) == DrillAction::kHeadOnAlterToStarboard;
     }
     return false;
 }
@@ -350,7 +349,7 @@ std::optional<DrillQuestion> TryQuestion(DrillAction action, std::span<const Ves
         return std::nullopt;
     }
     e.range = *range;
-    if (Decide(e, kDefaultLanguage).action != action || ActionInDoubt(e)) {
+    if (ActionOf(e) != action || ActionInDoubt(e)) {
         return std::nullopt;
     }
     const Observer observer = ObserverOf(e);

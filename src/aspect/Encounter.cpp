@@ -108,37 +108,6 @@ bool IsTow(VesselKind kind) {
     return false;
 }
 
-// The action alone, by the order of Decide.
-DrillAction ActionOf(const Encounter& e) {
-    const Standing standing = StandingOf(e.kind);
-    if (standing == Standing::kNotUnderway) {
-        return DrillAction::kKeepClearNotUnderway;
-    }
-    const double bearing = Signed(e.bearing);
-    const double aspect = Signed(e.aspect);
-    // Rule 13(b): a vessel making no way shows no sternlight by Rules 26 and
-    // 27 and comes up with no one: she neither is overtaken nor overtakes.
-    if (MakesWay(e.kind) && std::abs(aspect) > kAbaftBeam) {
-        return DrillAction::kOvertakingKeepClear;
-    }
-    if (MakesWay(e.kind) && std::abs(bearing) > kAbaftBeam) {
-        return DrillAction::kOvertakenStandOn;
-    }
-    switch (standing) {
-        case Standing::kGiveWayTo:
-            return DrillAction::kKeepOutOfHerWay;
-        case Standing::kConstrained:
-            return DrillAction::kAvoidImpeding;
-        case Standing::kNotUnderway:
-        case Standing::kPowerDriven:
-            break;
-    }
-    if (std::abs(bearing) <= kHeadOnZone && std::abs(aspect) <= kHeadOnZone) {
-        return DrillAction::kHeadOnAlterToStarboard;
-    }
-    return bearing > 0 ? DrillAction::kCrossingGiveWay : DrillAction::kCrossingStandOn;
-}
-
 std::string_view RuleOf(DrillAction action, Language language) {
     switch (language) {
         case Language::kEnglish:
@@ -263,6 +232,37 @@ std::string_view BearingWarning(Language language) {
 }
 
 }  // namespace
+
+// The action alone, by the order of Decide.
+DrillAction ActionOf(const Encounter& e) {
+    const Standing standing = StandingOf(e.kind);
+    if (standing == Standing::kNotUnderway) {
+        return DrillAction::kKeepClearNotUnderway;
+    }
+    const double bearing = Signed(e.bearing);
+    const double aspect = Signed(e.aspect);
+    // Rule 13(b): a vessel making no way shows no sternlight by Rules 26 and
+    // 27 and comes up with no one: she neither is overtaken nor overtakes.
+    if (MakesWay(e.kind) && std::abs(aspect) > kAbaftBeam) {
+        return DrillAction::kOvertakingKeepClear;
+    }
+    if (MakesWay(e.kind) && std::abs(bearing) > kAbaftBeam) {
+        return DrillAction::kOvertakenStandOn;
+    }
+    switch (standing) {
+        case Standing::kGiveWayTo:
+            return DrillAction::kKeepOutOfHerWay;
+        case Standing::kConstrained:
+            return DrillAction::kAvoidImpeding;
+        case Standing::kNotUnderway:
+        case Standing::kPowerDriven:
+            break;
+    }
+    if (std::abs(bearing) <= kHeadOnZone && std::abs(aspect) <= kHeadOnZone) {
+        return DrillAction::kHeadOnAlterToStarboard;
+    }
+    return bearing > 0 ? DrillAction::kCrossingGiveWay : DrillAction::kCrossingStandOn;
+}
 
 std::span<const DrillAction> DrillActions() {
     return kActions;

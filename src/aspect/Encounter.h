@@ -138,6 +138,8 @@ struct Ruling {
     std::string_view warning;  // Rule 7(d)(ii)'s warning, or empty
 };
 Ruling Decide(const Encounter& encounter, Language language);
+// The action alone, decided as Decide decides it.
+DrillAction ActionOf(const Encounter& encounter);
 
 // Whether the encounter lies in a band between two answers (the bands above,
 // where they separate two actions).

@@ -199,6 +199,15 @@ constexpr LampColour kW = LampColour::kWhite;
 constexpr LampColour kR = LampColour::kRed;
 constexpr LampColour kG = LampColour::kGreen;
 
+// Sidelights and a sternlight alone: a sailing vessel's (Rule 25(a)) and a
+// vessel towed's (Rule 24(e)).
+Vessel SidelightsAndSternlight(VesselKind kind, double length, double breadth) {
+    Builder b(kind, length, breadth);
+    b.Sidelights();
+    b.Sternlight();
+    return b.Take();
+}
+
 // Rule 23(a): masthead light (two from 50 m), sidelights, sternlight.
 Vessel PowerDriven(VesselKind kind, double length, double breadth, bool air_cushion) {
     Builder b(kind, length, breadth);
@@ -414,10 +423,7 @@ Vessel BuildAirCushion(double length, double breadth) {
 // Rule 25(a): sidelights and sternlight (the optional lights of 25(b) and
 // (c) not shown).
 Vessel BuildSailing(double length, double breadth) {
-    Builder b(VesselKind::kSailing, length, breadth);
-    b.Sidelights();
-    b.Sternlight();
-    return b.Take();
+    return SidelightsAndSternlight(VesselKind::kSailing, length, breadth);
 }
 // Rule 24(a)(i): two masthead lights in a vertical line; three when the tow is
 // over 200 m.
@@ -438,10 +444,7 @@ Vessel BuildPushing(double length, double breadth) {
 }
 // Rule 24(e): sidelights and sternlight.
 Vessel BuildTowed(double length, double breadth) {
-    Builder b(VesselKind::kTowed, length, breadth);
-    b.Sidelights();
-    b.Sternlight();
-    return b.Take();
+    return SidelightsAndSternlight(VesselKind::kTowed, length, breadth);
 }
 Vessel BuildTowingRestricted(double length, double breadth) {
     return TowingAstern(VesselKind::kTowingRestricted, length, breadth, 2, true);
