@@ -11,6 +11,7 @@
 #include <map>
 #include <numbers>
 #include "TestMain.h"
+#include "Verify.h"
 
 #include "aspect/AspectView.h"
 #include "content/Figures.h"
@@ -396,8 +397,8 @@ private slots:
             for (double bearing = 0; bearing < 360; bearing += 0.5) {
                 const Band band = BandOf(lamp.role, lamp.colour, bearing);
                 const double fraction = EdgeIntensity(sector, bearing);
-                QVERIFY2(band != Band::kFull || fraction == 1.0, qPrintable(Describe(lamp)));
-                QVERIFY2(band != Band::kDark || fraction == 0.0, qPrintable(Describe(lamp)));
+                LUMORA_VERIFY2(band != Band::kFull || fraction == 1.0, qPrintable(Describe(lamp)));
+                LUMORA_VERIFY2(band != Band::kDark || fraction == 0.0, qPrintable(Describe(lamp)));
             }
         }
         shown.sort();
@@ -476,7 +477,7 @@ private slots:
             // 2(f)(i): the masthead lights above and clear of all others.
             for (const Lamp& lamp : vessel.lamps) {
                 if (lamp.role != LampRole::kMasthead) {
-                    QVERIFY2(lamp.height < forward_low, qPrintable(Describe(lamp)));
+                    LUMORA_VERIFY2(lamp.height < forward_low, qPrintable(Describe(lamp)));
                 }
             }
             if (!greens.isEmpty()) {
@@ -574,28 +575,33 @@ private slots:
                             const auto [least, most] = Allowed(band);
                             const double reach = Rule22(lamp.role, length);
                             const SeenLamp* s = by_lamp[i];
-                            const QString where = QStringLiteral("%1 %2 m, %3 at %4 degrees, %5 miles")
-                                                      .arg(Id(kind))
-                                                      .arg(length)
-                                                      .arg(Describe(lamp))
-                                                      .arg(aspect)
-                                                      .arg(range);
+                            auto where = [&] {
+                                return QStringLiteral("%1 %2 m, %3 at %4 degrees, %5 miles")
+                                    .arg(Id(kind))
+                                    .arg(length)
+                                    .arg(Describe(lamp))
+                                    .arg(aspect)
+                                    .arg(range);
+                            };
                             if (s == nullptr) {
                                 // Not seen: dark, or too far at the least it may show.
-                                QVERIFY2(least == 0 || OverThreshold(reach, least, look.distance) < 1 + 1e-9,
-                                         qPrintable(where + QStringLiteral(" is not seen")));
+                                LUMORA_VERIFY2(
+                                    least == 0 || OverThreshold(reach, least, look.distance) < 1 + 1e-9,
+                                    qPrintable(where() + QStringLiteral(" is not seen")));
                                 continue;
                             }
-                            QVERIFY2(s->intensity >= least - 1e-9 && s->intensity <= most + 1e-9 && most > 0,
-                                     qPrintable(where + QStringLiteral(": intensity %1").arg(s->intensity)));
-                            QVERIFY2(OverThreshold(reach, s->intensity, look.distance) >= 1 - 1e-9,
-                                     qPrintable(where + QStringLiteral(" is seen beyond its range")));
-                            QVERIFY2(std::abs(s->x - look.x) < 1e-6 && std::abs(s->y - look.y) < 1e-6,
-                                     qPrintable(where + QStringLiteral(" stands at %1, %2, not %3, %4")
-                                                            .arg(s->x)
-                                                            .arg(s->y)
-                                                            .arg(look.x)
-                                                            .arg(look.y)));
+                            LUMORA_VERIFY2(
+                                s->intensity >= least - 1e-9 && s->intensity <= most + 1e-9 && most > 0,
+                                qPrintable(where() + QStringLiteral(": intensity %1").arg(s->intensity)));
+                            LUMORA_VERIFY2(OverThreshold(reach, s->intensity, look.distance) >= 1 - 1e-9,
+                                           qPrintable(where() + QStringLiteral(" is seen beyond its range")));
+                            LUMORA_VERIFY2(
+                                std::abs(s->x - look.x) < 1e-6 && std::abs(s->y - look.y) < 1e-6,
+                                qPrintable(where() + QStringLiteral(" stands at %1, %2, not %3, %4")
+                                                         .arg(s->x)
+                                                         .arg(s->y)
+                                                         .arg(look.x)
+                                                         .arg(look.y)));
                             QCOMPARE(s->role, lamp.role);
                             QCOMPARE(s->colour, lamp.colour);
                             QCOMPARE(s->flashing, lamp.flashing);
@@ -651,7 +657,7 @@ private slots:
                     const double aspect = step * 0.5;
                     const std::vector<SeenLamp> one = ViewFrom(vessel, {aspect, 1.5, 12});
                     std::vector<SeenLamp> other = ViewFrom(vessel, {360 - aspect, 1.5, 12});
-                    QVERIFY2(
+                    LUMORA_VERIFY2(
                         one.size() == other.size(),
                         qPrintable(QStringLiteral("%1 %2 m at %3").arg(Id(kind)).arg(length).arg(aspect)));
                     for (const SeenLamp& lamp : one) {
@@ -662,9 +668,10 @@ private slots:
                                    std::abs(o.y - twin.y) < 1e-6 &&
                                    std::abs(o.intensity - twin.intensity) < 1e-6;
                         });
-                        QVERIFY2(match != other.end(),
-                                 qPrintable(
-                                     QStringLiteral("%1 %2 m at %3").arg(Id(kind)).arg(length).arg(aspect)));
+                        LUMORA_VERIFY2(
+                            match != other.end(),
+                            qPrintable(
+                                QStringLiteral("%1 %2 m at %3").arg(Id(kind)).arg(length).arg(aspect)));
                         other.erase(match);
                     }
                 }
@@ -795,8 +802,9 @@ private slots:
             }
             std::sort(figure_colours.begin(), figure_colours.end());
             std::sort(model_colours.begin(), model_colours.end());
-            QVERIFY2(figure_colours == model_colours,
-                     qPrintable(QStringLiteral("the lamps at figure height %1 differ").arg(drawn[i].y)));
+            LUMORA_VERIFY2(
+                figure_colours == model_colours,
+                qPrintable(QStringLiteral("the lamps at figure height %1 differ").arg(drawn[i].y)));
             i = end;
         }
     }

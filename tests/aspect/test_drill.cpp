@@ -7,13 +7,14 @@
 // question in a band between two answers, a kind no other kind's lights could
 // be, four aspects with four different sets of lamps, and over a hundred seeds
 // every action and every kind that lights can tell.
-#include "TestMain.h"
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <set>
+#include "TestMain.h"
+#include "Verify.h"
 
 #include "aspect/AspectView.h"
 #include "aspect/Drill.h"
@@ -400,7 +401,7 @@ private slots:
                 seen_actions.insert(id);
                 QVERIFY(ruling.rule.find(kRule.at(id)) != std::string_view::npos);
                 for (const char* paragraph : kNext.at(id)) {
-                    QVERIFY2(ruling.next.find(paragraph) != std::string_view::npos, paragraph);
+                    LUMORA_VERIFY2(ruling.next.find(paragraph) != std::string_view::npos, paragraph);
                 }
                 const Encounter& e = q.encounter;
                 const bool tow =
@@ -423,7 +424,7 @@ private slots:
     void encountersAreCollisionCourses() {
         for (const DrillQuestion& q : HundredSeeds()) {
             const Encounter& e = q.encounter;
-            const QString what = Describe(e);
+            auto what = [&] { return Describe(e); };
             // Own ship at the origin heading north (y), she at the bearing;
             // her heading: the line from her to own ship, less the aspect.
             const double b = e.bearing * std::numbers::pi / 180;
@@ -439,16 +440,17 @@ private slots:
             const double closing =
                 std::hypot(e.speed * std::sin(heading), e.speed * std::cos(heading) - e.own_speed);
             const auto [bearing_later, range_later] = at(0.5 * r / closing);
-            QVERIFY2(std::abs(std::remainder(bearing_later - e.bearing, 360.0)) < 1e-6, qPrintable(what));
-            QVERIFY2(range_later < r && range_later > 0, qPrintable(what));
-            QVERIFY2(e.own_speed >= kSlowest && e.own_speed <= kFastest, qPrintable(what));
+            LUMORA_VERIFY2(std::abs(std::remainder(bearing_later - e.bearing, 360.0)) < 1e-6,
+                           qPrintable(what()));
+            LUMORA_VERIFY2(range_later < r && range_later > 0, qPrintable(what()));
+            LUMORA_VERIFY2(e.own_speed >= kSlowest && e.own_speed <= kFastest, qPrintable(what()));
             if (RuleOf(e.kind).making_way) {
-                QVERIFY2(e.speed >= kSlowest - 1e-9 && e.speed <= kFastest + 1e-9, qPrintable(what));
+                LUMORA_VERIFY2(e.speed >= kSlowest - 1e-9 && e.speed <= kFastest + 1e-9, qPrintable(what()));
             } else {
-                QVERIFY2(e.speed == 0 && e.bearing == 0, qPrintable(what));
+                LUMORA_VERIFY2(e.speed == 0 && e.bearing == 0, qPrintable(what()));
             }
-            QVERIFY2(e.range <= LeastRange(q.vessel) && e.range * 1852 >= e.length, qPrintable(what));
-            QVERIFY2(!q.seen.empty(), qPrintable(what));
+            LUMORA_VERIFY2(e.range <= LeastRange(q.vessel) && e.range * 1852 >= e.length, qPrintable(what()));
+            LUMORA_VERIFY2(!q.seen.empty(), qPrintable(what()));
             const std::string_view action =
                 ActionId(q.action.options[static_cast<std::size_t>(q.action.answer)]);
             QCOMPARE(action, std::string_view(Expected(e.kind, e.bearing, e.aspect)));
@@ -458,17 +460,18 @@ private slots:
             // right ahead for a power-driven vessel.
             const KindRule& rule = RuleOf(e.kind);
             if (rule.making_way) {
-                QVERIFY2(std::abs(Off(e.aspect) - kAbaft) >= 5 && std::abs(Off(e.bearing) - kAbaft) >= 5,
-                         qPrintable(what));
+                LUMORA_VERIFY2(
+                    std::abs(Off(e.aspect) - kAbaft) >= 5 && std::abs(Off(e.bearing) - kAbaft) >= 5,
+                    qPrintable(what()));
             }
             if (rule.stand == Stand::kPower && Off(e.aspect) <= kAbaft && Off(e.bearing) <= kAbaft) {
                 const double off = std::max(Off(e.bearing), Off(e.aspect));
-                QVERIFY2(std::abs(off - kHeadOn) >= 3, qPrintable(what));
-                QVERIFY2(off <= kHeadOn || Off(e.bearing) >= 3, qPrintable(what));
+                LUMORA_VERIFY2(std::abs(off - kHeadOn) >= 3, qPrintable(what()));
+                LUMORA_VERIFY2(off <= kHeadOn || Off(e.bearing) >= 3, qPrintable(what()));
             }
             // No lamp in a band of Annex I section 9, each at its own bearing.
             for (const Lamp& lamp : q.vessel.lamps) {
-                QVERIFY2(!InBand(lamp, BearingFromLamp(q.vessel, lamp, e)), qPrintable(what));
+                LUMORA_VERIFY2(!InBand(lamp, BearingFromLamp(q.vessel, lamp, e)), qPrintable(what()));
             }
         }
     }
@@ -484,7 +487,7 @@ private slots:
             const Observer observer{e.aspect, e.range, kUsualEye};
             QCOMPARE(LookOf(ViewFrom(q.vessel, observer)), LookOf(q.seen));
             const QString twin = ShownBy(e.kind, LookOf(q.seen), observer, q.seen.size());
-            QVERIFY2(twin.isEmpty(), qPrintable(Describe(e) + QStringLiteral(" looks like ") + twin));
+            LUMORA_VERIFY2(twin.isEmpty(), qPrintable(Describe(e) + QStringLiteral(" looks like ") + twin));
         }
     }
 
@@ -501,7 +504,7 @@ private slots:
             }
             const bool big_trawler = e.kind == VesselKind::kTrawling && e.length >= 50;
             if (all_round || big_trawler) {
-                QVERIFY2(!q.aspect, qPrintable(Describe(e)));
+                LUMORA_VERIFY2(!q.aspect, qPrintable(Describe(e)));
                 continue;
             }
             if (!q.aspect) {
@@ -519,7 +522,7 @@ private slots:
                 std::sort(set.begin(), set.end());
                 sets.insert(set);
             }
-            QVERIFY2(sets.size() == std::size_t(kAspectOptions), qPrintable(Describe(e)));
+            LUMORA_VERIFY2(sets.size() == std::size_t(kAspectOptions), qPrintable(Describe(e)));
             const double right = q.aspect->options[static_cast<std::size_t>(q.aspect->answer)];
             QCOMPARE(LampSet(ViewFrom(q.vessel, {right, e.range, kUsualEye})), LampSet(q.seen));
         }
@@ -572,11 +575,11 @@ private slots:
         }
         QCOMPARE(actions.size(), DrillActions().size());
         for (const auto& [action, count] : actions) {
-            QVERIFY2(count >= 20, action.data());
+            LUMORA_VERIFY2(count >= 20, action.data());
         }
         for (const char* action :
              {"keep-out-of-her-way", "avoid-impeding", "overtaking-keep-clear", "overtaken-stand-on"}) {
-            QVERIFY2(sides.count({action, true}) && sides.count({action, false}), action);
+            LUMORA_VERIFY2(sides.count({action, true}) && sides.count({action, false}), action);
         }
         QVERIFY(sides.count({"crossing-give-way", true}) && sides.count({"crossing-stand-on", false}));
 
@@ -599,12 +602,12 @@ private slots:
                         }
                         const Observer observer{aspect, range, kUsualEye};
                         const std::vector<SeenLamp> seen = ViewFrom(vessel, observer);
-                        QVERIFY2(!ShownBy(kind.kind, LookOf(seen), observer, seen.size()).isEmpty(),
-                                 qPrintable(QStringLiteral("%1 %2 m at %3, %4 nm never came up")
-                                                .arg(Id(kind.kind))
-                                                .arg(length)
-                                                .arg(aspect)
-                                                .arg(range)));
+                        LUMORA_VERIFY2(!ShownBy(kind.kind, LookOf(seen), observer, seen.size()).isEmpty(),
+                                       qPrintable(QStringLiteral("%1 %2 m at %3, %4 nm never came up")
+                                                      .arg(Id(kind.kind))
+                                                      .arg(length)
+                                                      .arg(aspect)
+                                                      .arg(range)));
                     }
                 }
             }
