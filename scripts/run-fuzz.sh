@@ -8,7 +8,8 @@
 #
 # Environment: FUZZ_SECONDS, FUZZ_BUILD_DIR (default build-fuzz),
 # FUZZ_TARGETS (default: all four), FUZZ_ARTIFACTS (where failing inputs are
-# kept; default $FUZZ_BUILD_DIR/artifacts).
+# kept; default $FUZZ_BUILD_DIR/artifacts), FUZZ_BUILD_ONLY=1 (build the
+# targets and stop: scripts/run-tests.sh builds them beside other work).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -24,6 +25,9 @@ fi
 CC=clang CXX=clang++ cmake "${generator[@]}" -S . -B "$build" -DLUMORA_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+if [[ "${FUZZ_BUILD_ONLY:-0}" == 1 ]]; then
+    exit 0
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -12,17 +12,22 @@
 # LUMORA_SKIP_ASAN=1 and LUMORA_SKIP_FUZZ=1 skip passes 2 and 3, FUZZ_SECONDS
 # (default 20) is the time of each fuzz target.
 #
-# Time: the first pass builds everything with the default compiler (the
-# programs, the tests, the header checks and the benchmarks, which only
-# bench/run-benchmarks.sh runs); the sanitizer pass builds only what its tests
-# run (the target test_programs), with Clang where it is installed.
-# Both use Ninja when it is installed; the fuzz targets run at the same time.
+# Time: every pass is kept, and the work is ordered so that both cores stay
+# busy. The first pass builds what its tests run (the target test_programs)
+# and starts them; the rest of that build (header checks, benchmarks, which
+# only bench/run-benchmarks.sh runs) and the whole sanitizer build then run
+# beside the tests at idle priority, on the time the end-to-end tests spend
+# waiting on their servers and on real time, and take the cores only when the
+# tests leave them. The fuzz targets build the same way beside the sanitizer
+# pass's tests. A build that fails fails the run, with its log. The sanitizer
+# pass builds with Clang where it is installed; all use Ninja when it is
+# installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 # One job more than the cores: the compiler waits on the disk now and then,
 # and the end-to-end tests mostly wait on real time, so a third job keeps both
-# cores busy (the two longest tests start first and would hold both slots).
+# cores busy.
 jobs="$(($(nproc) + 1))"
 
 # configure DIR ARGS...: configures a build folder, with Ninja for a new one
@@ -37,7 +42,7 @@ configure() {
     cmake "${generator[@]}" -S . -B "$dir" "$@" >/dev/null
 }
 
-# The wall time of each pass, printed at the end, also when a pass fails.
+# The wall time of each step, printed at the end, also when a step fails.
 pass_times=()
 pass_name=""
 started=$SECONDS
@@ -49,41 +54,104 @@ end_pass() {
     pass_times+=("$pass_name: $((SECONDS - started)) s")
     pass_name=""
 }
-print_times() {
+
+# A build beside the tests: a subshell at idle priority (it gets a core only
+# when the tests leave one) in a process group of its own, so that a failing
+# run can stop it with everything it started.
+background_pid=""
+background_log=""
+lower_priority() {
+    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null
+}
+# start_background LOG FUNCTION: runs FUNCTION beside what follows, its
+# output into LOG.
+start_background() {
+    background_log="$1"
+    shift
+    set -m
+    (
+        lower_priority
+        "$@"
+    ) >"$background_log" 2>&1 &
+    background_pid=$!
+    set +m
+}
+# finish_background: waits for the build beside the tests; when it failed,
+# prints the end of its log and fails the run.
+finish_background() {
+    local status=0
+    wait "$background_pid" || status=$?
+    background_pid=""
+    if ((status != 0)); then
+        tail -n 60 "$background_log" >&2
+        echo "FAIL: the build beside the tests failed (whole log: $background_log)" >&2
+        exit "$status"
+    fi
+}
+
+on_exit() {
     local status=$?
+    if [[ -n "$background_pid" ]]; then
+        kill -- "-$background_pid" 2>/dev/null || true
+        wait "$background_pid" 2>/dev/null || true
+    fi
     if [[ -n "$pass_name" ]]; then
         pass_times+=("$pass_name: $((SECONDS - started)) s (failed)")
     fi
     if ((${#pass_times[@]} > 0)); then
-        echo "== wall time of each pass"
+        echo "== wall time of each step ($SECONDS s in all)"
         printf '   %s\n' "${pass_times[@]}"
     fi
     exit "$status"
 }
-trap print_times EXIT
+trap on_exit EXIT
+
+build="${BUILD_DIR:-build}"
+asan_build="${ASAN_BUILD_DIR:-build-asan}"
+run_asan=1
+[[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]] || run_asan=0
+run_fuzz=1
+[[ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]] || run_fuzz=0
+
+# The rest of the first build, then the sanitizer build: beside the first
+# pass's tests.
+rest_of_the_builds() {
+    echo "== the rest of the build in $build: header checks, benchmarks"
+    cmake --build "$build" -j"$jobs"
+    if ((run_asan)); then
+        echo "== sanitizer build in $asan_build"
+        # Clang for this pass, where it is installed (install-deps.sh --tests
+        # installs it for the fuzzers): it builds the sanitized suite in about
+        # two thirds of GCC's time, and the code is built by both compilers.
+        local compiler=()
+        if [[ ! -f "$asan_build/CMakeCache.txt" ]] && command -v clang++ >/dev/null; then
+            compiler=(-DCMAKE_CXX_COMPILER=clang++)
+        fi
+        configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON "${compiler[@]}"
+        cmake --build "$asan_build" -j"$jobs" --target test_programs
+    fi
+}
 
 # --- 1. The normal build and every test ---------------------------------------
-begin_pass "build and tests"
-build="${BUILD_DIR:-build}"
+begin_pass "build of the programs and tests"
 configure "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j"$jobs"
+cmake --build "$build" -j"$jobs" --target test_programs
+end_pass
+
+begin_pass "tests (the other builds beside them)"
+start_background "$build/builds-beside-the-tests.log" rest_of_the_builds
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+end_pass
+begin_pass "the other builds, after the tests"
+finish_background
 end_pass
 
 # --- 2. The same suite under the sanitizers -----------------------------------
-if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
-    begin_pass "sanitizer build and tests"
-    asan_build="${ASAN_BUILD_DIR:-build-asan}"
-    echo "== sanitizer build in $asan_build"
-    # Clang for this pass, where it is installed (install-deps.sh --tests
-    # installs it for the fuzzers): it builds the sanitized suite in about
-    # two thirds of GCC's time, and the code is built by both compilers.
-    compiler=()
-    if [[ ! -f "$asan_build/CMakeCache.txt" ]] && command -v clang++ >/dev/null; then
-        compiler=(-DCMAKE_CXX_COMPILER=clang++)
+if ((run_asan)); then
+    begin_pass "sanitizer tests"
+    if ((run_fuzz)); then
+        start_background "$asan_build/fuzz-build.log" env FUZZ_BUILD_ONLY=1 scripts/run-fuzz.sh
     fi
-    configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON "${compiler[@]}"
-    cmake --build "$asan_build" -j"$jobs" --target test_programs
 
     # Every report of every process, test programs and the programs they start
     # (the trainer under the end-to-end scripts, helper tools), goes to a file
@@ -126,8 +194,11 @@ if [[ "${LUMORA_SKIP_ASAN:-0}" != 1 ]]; then
 fi
 
 # --- 3. Fuzzing -----------------------------------------------------------------
-if [[ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]]; then
-    begin_pass "fuzz build and runs"
+if ((run_fuzz)); then
+    begin_pass "fuzzing"
+    if [[ -n "$background_pid" ]]; then
+        finish_background
+    fi
     scripts/run-fuzz.sh
     end_pass
 fi
