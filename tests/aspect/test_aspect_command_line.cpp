@@ -12,6 +12,8 @@
 #include "aspect/ViewReport.h"
 #include "aspectcli/AspectOptions.h"
 
+namespace test_aspect_command_line {
+
 using namespace lumora;
 
 namespace {
@@ -342,4 +344,7 @@ private slots:
 };
 
 LUMORA_TEST(TestAspectCommandLine)
+
+}  // namespace test_aspect_command_line
+
 #include "test_aspect_command_line.moc"

@@ -18,6 +18,8 @@
 #include "content/NightLights.h"
 #include "content/Vessels.h"
 
+namespace test_aspect_rules {
+
 using namespace lumora;
 
 namespace {
@@ -811,4 +813,7 @@ private slots:
 };
 
 LUMORA_TEST(TestAspectRules)
+
+}  // namespace test_aspect_rules
+
 #include "test_aspect_rules.moc"

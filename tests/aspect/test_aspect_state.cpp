@@ -2,15 +2,17 @@
 // controls, the lines under the view, and where the pictures put her lamps
 // and arcs, checked against a small statement of the geometry and of Rule 21
 // written here.
-#include "TestMain.h"
 #include <QtTest>
 #include <cmath>
 #include <numbers>
+#include "TestMain.h"
 
 #include "RecordingSurface.h"
 #include "aspect/AspectPicture.h"
 #include "aspect/AspectState.h"
 #include "aspect/AspectTexts.h"
+
+namespace test_aspect_state {
 
 using namespace lumora;
 
@@ -362,4 +364,7 @@ private slots:
 };
 
 LUMORA_TEST(TestAspectState)
+
+}  // namespace test_aspect_state
+
 #include "test_aspect_state.moc"

@@ -22,6 +22,8 @@
 #include "aspect/Encounter.h"
 #include "content/Vessels.h"
 
+namespace test_drill {
+
 using namespace lumora;
 
 namespace {
@@ -626,4 +628,7 @@ private slots:
 };
 
 LUMORA_TEST(TestDrill)
+
+}  // namespace test_drill
+
 #include "test_drill.moc"

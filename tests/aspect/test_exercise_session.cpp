@@ -12,6 +12,8 @@
 #include "aspect/ExerciseSession.h"
 #include "aspect/ExerciseTexts.h"
 
+namespace test_exercise_session {
+
 using namespace lumora;
 
 namespace {
@@ -237,4 +239,7 @@ private slots:
 };
 
 LUMORA_TEST(TestExerciseSession)
+
+}  // namespace test_exercise_session
+
 #include "test_exercise_session.moc"

@@ -26,6 +26,8 @@
 #include "aspectwindow/SeaView.h"
 #include "paint/Pictures.h"
 
+namespace test_aspect_window {
+
 using namespace lumora;
 
 namespace {
@@ -427,4 +429,7 @@ private slots:
 };
 
 LUMORA_TEST(TestAspectWindow)
+
+}  // namespace test_aspect_window
+
 #include "test_aspect_window.moc"

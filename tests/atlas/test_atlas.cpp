@@ -9,8 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "TestMain.h"
 #include <set>
+#include "MetaTypes.h"
+#include "TestMain.h"
 
 #include "atlas/AtlasDocument.h"
 #include "atlas/AtlasOptions.h"
@@ -22,9 +23,9 @@
 #include "scene/Twips.h"
 #include "scene/UserScale.h"
 
-using namespace lumora;
+namespace test_atlas {
 
-Q_DECLARE_METATYPE(std::vector<int>)
+using namespace lumora;
 
 namespace {
 
@@ -470,4 +471,7 @@ private slots:
 };
 
 LUMORA_TEST(TestAtlas)
+
+}  // namespace test_atlas
+
 #include "test_atlas.moc"

@@ -16,6 +16,8 @@
 #include "content/PrintedText.h"
 #include "content/RuleReferences.h"
 
+namespace test_paper_examination {
+
 using namespace lumora;
 
 namespace {
@@ -212,4 +214,7 @@ private slots:
 };
 
 LUMORA_TEST(TestPaperExamination)
+
+}  // namespace test_paper_examination
+
 #include "test_paper_examination.moc"

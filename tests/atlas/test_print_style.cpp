@@ -19,6 +19,8 @@
 #include "content/Figures.h"
 #include "content/NightLights.h"
 
+namespace test_print_style {
+
 using namespace lumora;
 
 namespace {
@@ -286,4 +288,7 @@ private slots:
 };
 
 LUMORA_TEST(TestPrintStyle)
+
+}  // namespace test_print_style
+
 #include "test_print_style.moc"

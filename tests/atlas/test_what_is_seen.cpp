@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "atlas/WhatIsSeen.h"
 #include "content/Figures.h"
+
+Q_DECLARE_METATYPE(std::vector<lumora::Sighting>)
+
+namespace test_what_is_seen {
 
 using namespace lumora;
 
@@ -36,9 +41,6 @@ Sighting At(Sight sight, double x, double y, bool flashing = false) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(std::vector<Sighting>)
-Q_DECLARE_METATYPE(std::vector<int>)
 
 class TestWhatIsSeen : public QObject {
     Q_OBJECT
@@ -378,4 +380,7 @@ private slots:
 };
 
 LUMORA_TEST(TestWhatIsSeen)
+
+}  // namespace test_what_is_seen
+
 #include "test_what_is_seen.moc"

@@ -2,14 +2,16 @@
 // trips, and the texts of the About and licence agreement boxes with their
 // exact line structure.
 #include <QtTest>
-#include "TestMain.h"
 #include <set>
 #include <string_view>
+#include "TestMain.h"
 
 #include "content/Version.h"
 #include "trainer/Captions.h"
 #include "trainer/InfoBoxes.h"
 #include "trainer/Menus.h"
+
+namespace test_captions {
 
 using namespace lumora;
 
@@ -150,4 +152,7 @@ void TestCaptions::licenceBox() {
 }
 
 LUMORA_TEST(TestCaptions)
+
+}  // namespace test_captions
+
 #include "test_captions.moc"

@@ -13,7 +13,7 @@
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 
-namespace lumora {
+namespace lumora::test_catalogue {
 namespace {
 
 QString Text(std::u16string_view text) {
@@ -377,8 +377,8 @@ void CatalogueTest::ClassesSplitBetween154And155() {
     QVERIFY(!FigureText(154, Language::kEnglish).isEmpty() && !FigureText(166, Language::kRussian).isEmpty());
 }
 
-}  // namespace lumora
+}  // namespace lumora::test_catalogue
 
-using lumora::CatalogueTest;
+using lumora::test_catalogue::CatalogueTest;
 LUMORA_TEST(CatalogueTest)
 #include "test_catalogue.moc"

@@ -18,7 +18,7 @@
 #include "scene/Twips.h"
 #include "scene/UserScale.h"
 
-namespace lumora {
+namespace lumora::test_day_figures {
 namespace {
 
 using Kind = DayPrimitive::Kind;
@@ -366,8 +366,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_day_figures
 
-using lumora::TestDayFigures;
+using lumora::test_day_figures::TestDayFigures;
 LUMORA_TEST(TestDayFigures)
 #include "test_day_figures.moc"

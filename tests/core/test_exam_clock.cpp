@@ -2,15 +2,16 @@
 // and minutes, the silence outside an examination, and the time the result
 // box quotes.
 #include <QtTest>
+#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "StepRig.h"
 #include "trainer/ExamClock.h"
 #include "trainer/Examination.h"
 
-using namespace lumora;
+namespace test_exam_clock {
 
-Q_DECLARE_METATYPE(lumora::Mode)
+using namespace lumora;
 
 namespace {
 
@@ -193,4 +194,7 @@ private slots:
 };
 
 LUMORA_TEST(TestExamClock)
+
+}  // namespace test_exam_clock
+
 #include "test_exam_clock.moc"

@@ -2,6 +2,7 @@
 // judging of clicks, the result box, the return to the title screen, and the
 // invariants over many random examinations.
 #include <QtTest>
+#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include <deque>
@@ -19,11 +20,10 @@
 #include "trainer/Status.h"
 #include "trainer/TrainerState.h"
 
+namespace test_examination {
+
 using namespace lumora;
 using lumora::test::RecordingWindow;
-
-Q_DECLARE_METATYPE(lumora::Mode)
-Q_DECLARE_METATYPE(lumora::Language)
 
 namespace {
 
@@ -804,4 +804,7 @@ private slots:
 };
 
 LUMORA_TEST(TestExamination)
+
+}  // namespace test_examination
+
 #include "test_examination.moc"

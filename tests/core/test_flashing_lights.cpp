@@ -7,7 +7,7 @@
 #include "RecordingWindow.h"
 #include "scene/FlashingLights.h"
 
-namespace lumora {
+namespace lumora::test_flashing_lights {
 namespace {
 
 const QString kYellow = QStringLiteral("fill 255,255,0");
@@ -111,8 +111,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_flashing_lights
 
-using lumora::TestFlashingLights;
+using lumora::test_flashing_lights::TestFlashingLights;
 LUMORA_TEST(TestFlashingLights)
 #include "test_flashing_lights.moc"

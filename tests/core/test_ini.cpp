@@ -11,6 +11,8 @@
 #include "trainer/IniFile.h"
 #include "trainer/SettingsLocation.h"
 
+namespace test_ini {
+
 using namespace lumora;
 
 namespace {
@@ -433,4 +435,7 @@ void TestIni::defaultSettingsFile() {
 }
 
 LUMORA_TEST(TestIni)
+
+}  // namespace test_ini
+
 #include "test_ini.moc"

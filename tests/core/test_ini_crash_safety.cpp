@@ -19,6 +19,8 @@
 #error "LUMORA_INI_WRITER must name the ini_writer program"
 #endif
 
+namespace test_ini_crash_safety {
+
 using namespace lumora;
 
 namespace {
@@ -196,4 +198,7 @@ void TestIniCrashSafety::leftoverTemporaryFilesDoNotDisturbReadsOrWrites() {
 }
 
 LUMORA_TEST(TestIniCrashSafety)
+
+}  // namespace test_ini_crash_safety
+
 #include "test_ini_crash_safety.moc"

@@ -4,6 +4,8 @@
 
 #include "trainer/Layout.h"
 
+namespace test_layout {
+
 using namespace lumora;
 
 class TestLayout : public QObject {
@@ -62,4 +64,7 @@ private slots:
 };
 
 LUMORA_TEST(TestLayout)
+
+}  // namespace test_layout
+
 #include "test_layout.moc"

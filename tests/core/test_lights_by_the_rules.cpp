@@ -18,7 +18,7 @@
 #include "scene/FigureDrawing.h"
 #include "scene/FlashingLights.h"
 
-namespace lumora {
+namespace lumora::test_lights_by_the_rules {
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -496,8 +496,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_lights_by_the_rules
 
-using lumora::TestLightsByTheRules;
+using lumora::test_lights_by_the_rules::TestLightsByTheRules;
 LUMORA_TEST(TestLightsByTheRules)
 #include "test_lights_by_the_rules.moc"

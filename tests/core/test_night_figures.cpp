@@ -12,7 +12,7 @@
 #include "content/NightLights.h"
 #include "scene/FigureDrawing.h"
 
-namespace lumora {
+namespace lumora::test_night_figures {
 namespace {
 
 constexpr int kFirst = 1;
@@ -285,8 +285,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_night_figures
 
-using lumora::TestNightFigures;
+using lumora::test_night_figures::TestNightFigures;
 LUMORA_TEST(TestNightFigures)
 #include "test_night_figures.moc"

@@ -1,6 +1,7 @@
 // Preview: stepping with wrap-around, the Preview item, the jump to a typed
 // figure number and what a rejected jump leaves alone, the label pointer.
 #include <QtTest>
+#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "StepRig.h"
@@ -8,11 +9,9 @@
 #include "content/FigureNumber.h"
 #include "content/Figures.h"
 
-using namespace lumora;
+namespace test_preview {
 
-Q_DECLARE_METATYPE(lumora::Mode)
-Q_DECLARE_METATYPE(lumora::Language)
-Q_DECLARE_METATYPE(lumora::LabelPointer)
+using namespace lumora;
 
 namespace {
 
@@ -413,4 +412,7 @@ private slots:
 };
 
 LUMORA_TEST(TestPreview)
+
+}  // namespace test_preview
+
 #include "test_preview.moc"

@@ -10,7 +10,7 @@
 #include "content/Figures.h"
 #include "content/PrintedText.h"
 
-namespace lumora {
+namespace lumora::test_printed_text {
 namespace {
 
 bool SameClass(int a, int b) {
@@ -168,8 +168,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_printed_text
 
-using lumora::TestPrintedText;
+using lumora::test_printed_text::TestPrintedText;
 LUMORA_TEST(TestPrintedText)
 #include "test_printed_text.moc"

@@ -13,7 +13,7 @@
 #include "content/Figures.h"
 #include "content/RuleReferences.h"
 
-namespace lumora {
+namespace lumora::test_rule_references {
 namespace {
 
 constexpr RuleReference kAnnexTrawlers{kAnnexII, 0, 2};      // Annex II section 2
@@ -217,8 +217,8 @@ private slots:
     }
 };
 
-}  // namespace lumora
+}  // namespace lumora::test_rule_references
 
-using lumora::TestRuleReferences;
+using lumora::test_rule_references::TestRuleReferences;
 LUMORA_TEST(TestRuleReferences)
 #include "test_rule_references.moc"

@@ -2,13 +2,14 @@
 // half to the even one, the range 0..255, and texts that are no number.
 #include <QtTest>
 #include <optional>
+#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "trainer/SettingValue.h"
 
-using namespace lumora;
+namespace test_setting_value {
 
-Q_DECLARE_METATYPE(std::optional<int>)
+using namespace lumora;
 
 class TestSettingValue : public QObject {
     Q_OBJECT
@@ -94,4 +95,7 @@ void TestSettingValue::number() {
 }
 
 LUMORA_TEST(TestSettingValue)
+
+}  // namespace test_setting_value
+
 #include "test_setting_value.moc"

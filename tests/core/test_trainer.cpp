@@ -12,6 +12,8 @@
 #include "trainer/Status.h"
 #include "trainer/Trainer.h"
 
+namespace test_trainer {
+
 using namespace lumora;
 using lumora::test::RecordingWindow;
 
@@ -436,4 +438,7 @@ private slots:
 };
 
 LUMORA_TEST(TestTrainer)
+
+}  // namespace test_trainer
+
 #include "test_trainer.moc"

@@ -7,6 +7,8 @@
 #include "RecordingInteraction.h"
 #include "trainer/WaitGate.h"
 
+namespace test_wait_gate {
+
 using namespace lumora;
 using lumora::test::RecordingInteraction;
 
@@ -212,4 +214,7 @@ private slots:
 };
 
 LUMORA_TEST(TestWaitGate)
+
+}  // namespace test_wait_gate
+
 #include "test_wait_gate.moc"

@@ -19,7 +19,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneView.h"
 
-namespace lumora {
+namespace lumora::test_figure_pixels {
 namespace {
 
 // The window's opening client area at 96 dots per inch.
@@ -857,8 +857,8 @@ void TestFigurePixels::newFigureWipesTheOld() {
     QVERIFY(stage.Image() == fresh.Image());
 }
 
-}  // namespace lumora
+}  // namespace lumora::test_figure_pixels
 
-using lumora::TestFigurePixels;
+using lumora::test_figure_pixels::TestFigurePixels;
 LUMORA_TEST(TestFigurePixels)
 #include "test_figure_pixels.moc"

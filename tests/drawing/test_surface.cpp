@@ -11,6 +11,8 @@
 #include "paint/PainterSurface.h"
 #include "scene/UserScale.h"
 
+namespace test_surface {
+
 using namespace lumora;
 
 namespace {
@@ -602,4 +604,7 @@ void TestSurface::tinySizesDrawNothingAndNeverFail() {
 }
 
 LUMORA_TEST(TestSurface)
+
+}  // namespace test_surface
+
 #include "test_surface.moc"

@@ -6,10 +6,12 @@
 #include "content/Version.h"
 #include "window/CommandLine.h"
 
+Q_DECLARE_METATYPE(lumora::TrainerCommand::Action)
+
+namespace test_command_line {
+
 using namespace lumora;
 using Action = TrainerCommand::Action;
-
-Q_DECLARE_METATYPE(Action)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -81,4 +83,7 @@ private slots:
 };
 
 LUMORA_TEST(TestCommandLine)
+
+}  // namespace test_command_line
+
 #include "test_command_line.moc"

@@ -12,6 +12,8 @@
 #include "window/MainWindow.h"
 #include "window/PictureArea.h"
 
+namespace test_high_dpi {
+
 using namespace lumora;
 
 namespace {
@@ -201,5 +203,7 @@ private slots:
 };
 
 LUMORA_TEST(TestHighDpi)
+
+}  // namespace test_high_dpi
 
 #include "test_high_dpi.moc"

@@ -16,6 +16,8 @@
 #include "window/FontWarmUp.h"
 #include "window/MainWindow.h"
 
+namespace test_start_up {
+
 using namespace lumora;
 
 namespace {
@@ -115,4 +117,7 @@ private slots:
 };
 
 LUMORA_TEST(TestStartUp)
+
+}  // namespace test_start_up
+
 #include "test_start_up.moc"

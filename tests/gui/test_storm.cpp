@@ -30,6 +30,8 @@
 #include "trainer/WaitGate.h"
 #include "window/MainWindow.h"
 
+namespace test_storm {
+
 using namespace lumora;
 
 namespace {
@@ -1190,4 +1192,7 @@ private slots:
 };
 
 LUMORA_TEST(TestStorm)
+
+}  // namespace test_storm
+
 #include "test_storm.moc"

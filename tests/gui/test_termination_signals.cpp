@@ -7,6 +7,8 @@
 
 #include "window/TerminationSignals.h"
 
+namespace test_termination_signals {
+
 using namespace lumora;
 
 class TestTerminationSignals : public QObject {
@@ -27,4 +29,7 @@ private slots:
 };
 
 LUMORA_TEST(TestTerminationSignals)
+
+}  // namespace test_termination_signals
+
 #include "test_termination_signals.moc"

@@ -10,6 +10,8 @@
 #include "ZeroCrossings.h"
 #include "window/Tone.h"
 
+namespace test_tone {
+
 using namespace lumora;
 
 namespace {
@@ -151,4 +153,7 @@ void TestTone::NoSamplesForMeaninglessArguments() {
 }
 
 LUMORA_TEST(TestTone)
+
+}  // namespace test_tone
+
 #include "test_tone.moc"

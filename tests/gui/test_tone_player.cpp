@@ -8,6 +8,8 @@
 #include "ManualClock.h"
 #include "window/TonePlayer.h"
 
+namespace test_tone_player {
+
 using namespace lumora;
 
 namespace {
@@ -141,4 +143,7 @@ private slots:
 };
 
 LUMORA_TEST(TestTonePlayer)
+
+}  // namespace test_tone_player
+
 #include "test_tone_player.moc"

@@ -18,6 +18,8 @@
 #include "window/TonePlayer.h"
 #include "window/WindowInteraction.h"
 
+namespace test_window {
+
 using namespace lumora;
 
 namespace {
@@ -318,4 +320,7 @@ private slots:
 };
 
 LUMORA_TEST(TestWindow)
+
+}  // namespace test_window
+
 #include "test_window.moc"

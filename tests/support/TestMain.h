@@ -4,8 +4,12 @@
 // every class in a process of its own. The rest of the command line goes to
 // QTest::qExec as usual (-v2, a test function's name, ...).
 //
-// The files of a folder link into one program: keep a file's helpers in an
-// anonymous namespace, or two files' classes of the same name would merge.
+// The files of a folder link into one program and compile together in
+// batches (a unity build): each file keeps all its code in a namespace named
+// after the file (namespace test_trainer, or lumora::test_trainer), and
+// declares the types of its data tables to Qt in MetaTypes.h or, for its own
+// types, before that namespace. An anonymous namespace alone would merge with
+// the other files' of its batch.
 #pragma once
 
 #include <QObject>
