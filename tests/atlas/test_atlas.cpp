@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "atlas/AtlasDocument.h"

@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "atlas/WhatIsSeen.h"
 #include "content/Figures.h"
-
-Q_DECLARE_METATYPE(std::vector<lumora::Sighting>)
 
 namespace test_what_is_seen {
 

@@ -2,7 +2,6 @@
 // and minutes, the silence outside an examination, and the time the result
 // box quotes.
 #include <QtTest>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "StepRig.h"

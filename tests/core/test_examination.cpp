@@ -2,7 +2,6 @@
 // judging of clicks, the result box, the return to the title screen, and the
 // invariants over many random examinations.
 #include <QtTest>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include <deque>

@@ -1,7 +1,6 @@
 // Preview: stepping with wrap-around, the Preview item, the jump to a typed
 // figure number and what a rejected jump leaves alone, the label pointer.
 #include <QtTest>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "StepRig.h"

@@ -2,7 +2,6 @@
 // half to the even one, the range 0..255, and texts that are no number.
 #include <QtTest>
 #include <optional>
-#include "MetaTypes.h"
 #include "TestMain.h"
 
 #include "trainer/SettingValue.h"

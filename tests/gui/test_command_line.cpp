@@ -6,8 +6,6 @@
 #include "content/Version.h"
 #include "window/CommandLine.h"
 
-Q_DECLARE_METATYPE(lumora::TrainerCommand::Action)
-
 namespace test_command_line {
 
 using namespace lumora;

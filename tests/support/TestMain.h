@@ -6,10 +6,8 @@
 //
 // The files of a folder link into one program and compile together in
 // batches (a unity build): each file keeps all its code in a namespace named
-// after the file (namespace test_trainer, or lumora::test_trainer), and
-// declares the types of its data tables to Qt in MetaTypes.h or, for its own
-// types, before that namespace. An anonymous namespace alone would merge with
-// the other files' of its batch.
+// after the file (namespace test_trainer, or lumora::test_trainer): an
+// anonymous namespace alone would merge with the other files' of its batch.
 #pragma once
 
 #include <QObject>
