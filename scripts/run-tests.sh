@@ -61,7 +61,7 @@ end_pass() {
 background_pid=""
 background_log=""
 lower_priority() {
-    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null
+    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
 }
 # start_background LOG FUNCTION: runs FUNCTION beside what follows, its
 # output into LOG.
