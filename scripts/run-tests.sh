@@ -15,11 +15,11 @@
 # Time: every pass is kept, and the work is ordered so that both cores stay
 # busy. The first pass builds what its tests run (the target test_programs)
 # and starts them; the rest of that build (header checks, benchmarks, which
-# only bench/run-benchmarks.sh runs) and the whole sanitizer build then run
-# beside the tests at idle priority, on the time the end-to-end tests spend
-# waiting on their servers and on real time, and take the cores only when the
-# tests leave them. The fuzz targets build the same way beside the sanitizer
-# pass's tests. A build that fails fails the run, with its log. The sanitizer
+# only bench/run-benchmarks.sh runs) runs beside the tests at idle priority,
+# on the time the end-to-end tests spend waiting on their servers and on real
+# time, and takes the cores only when the tests leave them. The sanitizer
+# build runs the same way beside the package test, and the fuzz targets'
+# build beside the sanitizer pass's tests. A build that fails fails the run, with its log. The sanitizer
 # pass builds with Clang where it is installed; all use Ninja when it is
 # installed.
 set -euo pipefail
@@ -113,23 +113,23 @@ run_asan=1
 run_fuzz=1
 [[ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]] || run_fuzz=0
 
-# The rest of the first build, then the sanitizer build: beside the first
-# pass's tests.
-rest_of_the_builds() {
+# The rest of the first build: beside the first pass's tests.
+rest_of_the_first_build() {
     echo "== the rest of the build in $build: header checks, benchmarks"
     cmake --build "$build" -j"$jobs"
-    if ((run_asan)); then
-        echo "== sanitizer build in $asan_build"
-        # Clang for this pass, where it is installed (install-deps.sh --tests
-        # installs it for the fuzzers): it builds the sanitized suite in about
-        # two thirds of GCC's time, and the code is built by both compilers.
-        local compiler=()
-        if [[ ! -f "$asan_build/CMakeCache.txt" ]] && command -v clang++ >/dev/null; then
-            compiler=(-DCMAKE_CXX_COMPILER=clang++)
-        fi
-        configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON "${compiler[@]}"
-        cmake --build "$asan_build" -j"$jobs" --target test_programs
+}
+# The sanitizer build: beside the package test, then alone.
+sanitizer_build() {
+    echo "== sanitizer build in $asan_build"
+    # Clang for this pass, where it is installed (install-deps.sh --tests
+    # installs it for the fuzzers): it builds the sanitized suite in about
+    # two thirds of GCC's time, and the code is built by both compilers.
+    local compiler=()
+    if [[ ! -f "$asan_build/CMakeCache.txt" ]] && command -v clang++ >/dev/null; then
+        compiler=(-DCMAKE_CXX_COMPILER=clang++)
     fi
+    configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON "${compiler[@]}"
+    cmake --build "$asan_build" -j"$jobs" --target test_programs
 }
 
 # --- 1. The normal build and every test ---------------------------------------
@@ -138,13 +138,27 @@ configure "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$jobs" --target test_programs
 end_pass
 
-begin_pass "tests (the other builds beside them)"
-start_background "$build/builds-beside-the-tests.log" rest_of_the_builds
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+begin_pass "tests (the rest of the build beside them)"
+start_background "$build/build-beside-the-tests.log" rest_of_the_first_build
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE packaging "$@"
 end_pass
-begin_pass "the other builds, after the tests"
+begin_pass "the rest of the build, after the tests"
 finish_background
 end_pass
+# The package test packs the whole build, so it runs once the build is
+# whole (in a Make build folder CPack would otherwise build the rest itself,
+# beside the build above).
+begin_pass "package test (the sanitizer build beside it)"
+if ((run_asan)); then
+    start_background "$build/sanitizer-build.log" sanitizer_build
+fi
+ctest --test-dir "$build" --output-on-failure -L packaging "$@"
+end_pass
+if ((run_asan)); then
+    begin_pass "the sanitizer build, after the package test"
+    finish_background
+    end_pass
+fi
 
 # --- 2. The same suite under the sanitizers -----------------------------------
 if ((run_asan)); then
