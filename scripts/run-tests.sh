@@ -19,9 +19,9 @@
 # on the time the end-to-end tests spend waiting on their servers and on real
 # time, and takes the cores only when the tests leave them. The sanitizer
 # build runs the same way beside the package test, and the fuzz targets'
-# build beside the sanitizer pass's tests. A build that fails fails the run, with its log. The sanitizer
-# pass builds with Clang where it is installed; all use Ninja when it is
-# installed.
+# build beside the sanitizer pass's tests. A build that fails fails the run,
+# with its log. The sanitizer pass builds with Clang where it is installed; all
+# use Ninja when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"

@@ -1,7 +1,7 @@
 // QVERIFY2 with a message that is built only when the check fails. Qt 6.4's
-// QVERIFY2 evaluates its description on every call, so a sweep of a hundred
-// thousand views that names each one in its message spends most of its time
-// formatting texts nobody reads.
+// QVERIFY2 evaluates its description on every call, so a sweep of hundreds of
+// thousands of views that names each one in its message spends most of its
+// time formatting texts nobody reads.
 #pragma once
 
 #include <QtTest>
