@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "aspect/AspectStateLine.h"
 #include "aspect/AspectTexts.h"
 #include "aspect/AspectWords.h"
 #include "aspect/ExerciseTexts.h"
@@ -261,6 +262,7 @@ void AspectWindow::ShowTexts() {
 }
 
 void AspectWindow::ShowState() {
+    ScheduleStateReport();
     {
         const QSignalBlocker blocks[] = {QSignalBlocker(kind_),      QSignalBlocker(length_),
                                          QSignalBlocker(breadth_),   QSignalBlocker(aspect_),
@@ -486,6 +488,33 @@ void AspectWindow::ShowExercise() {
 void AspectWindow::keyPressEvent(QKeyEvent* event) {
     if (!TakeKey(event)) {
         QWidget::keyPressEvent(event);
+    }
+}
+
+void AspectWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ScheduleStateReport();
+}
+
+void AspectWindow::ScheduleStateReport() {
+    if (!StateReporter::Enabled() || report_queued_) {
+        return;
+    }
+    report_queued_ = true;
+    ++shown_;
+    QMetaObject::invokeMethod(
+        this, [this] { ReportState(); }, Qt::QueuedConnection);
+}
+
+void AspectWindow::ReportState() {
+    report_queued_ = false;
+    if (!isVisible()) {
+        return;
+    }
+    const QString line = AspectStateLine(state_, exercise_, language_, shown_);
+    if (state_log_.IsNew(line)) {
+        repaint();  // what the line says is on the screen before it is said
+        state_log_.Write(line);
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include "aspect/AspectState.h"
 #include "aspect/ExerciseSession.h"
+#include "base/StateLog.h"
 #include "content/Language.h"
 #include "trainer/Clock.h"
 
@@ -30,6 +31,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QKeyEvent;
+class QShowEvent;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -72,6 +74,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A key of the window's own (see above); false for any other.
@@ -93,6 +96,10 @@ private:
     // Every caption in the current language.
     void ShowTexts();
     void Build();
+    // The state line (base/StateLog.h), once the event that showed the state
+    // has been handled and the window shows it.
+    void ScheduleStateReport();
+    void ReportState();
 
     AspectState state_;
     Clock& clock_;
@@ -125,6 +132,10 @@ private:
     QListWidget* options_ = nullptr;
     QLabel* feedback_ = nullptr;
     QPushButton* next_ = nullptr;
+
+    StateReporter state_log_;
+    int shown_ = 0;  // the states shown, one for each event that showed one
+    bool report_queued_ = false;
 };
 
 }  // namespace lumora

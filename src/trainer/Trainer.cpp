@@ -9,6 +9,7 @@
 #include "trainer/LanguageSetting.h"
 #include "trainer/Layout.h"
 #include "trainer/SettingValue.h"
+#include "trainer/StateLine.h"
 #include "trainer/Status.h"
 
 namespace lumora {
@@ -143,6 +144,10 @@ void Trainer::Tick() {
         lamps_.Tick(state_.current_figure);
         examination_.Tick();
     });
+}
+
+QString Trainer::Describe() const {
+    return StateLine(state_, examination_, gate_.Steps());
 }
 
 void Trainer::PickLanguage(Language language) {

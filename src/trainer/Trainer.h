@@ -5,6 +5,9 @@
 // rules for events that arrive while a step waits.
 #pragma once
 
+#include <QString>
+#include <utility>
+
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"
@@ -44,6 +47,12 @@ public:
     const WaitGate& Gate() const { return gate_; }
     // The flashing lamps of the figure on screen, which every tick blinks.
     const FlashingLamps& Lamps() const { return lamps_; }
+
+    // Called each time the trainer has settled: a step or a tick has ended
+    // and nothing is deferred (WaitGate.h).
+    void OnSettled(WaitGate::Handler listener) { gate_.OnSettled(std::move(listener)); }
+    // Where the trainer stands, in one line (StateLine.h).
+    QString Describe() const;
 
 private:
     void Start();

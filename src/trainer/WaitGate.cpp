@@ -17,6 +17,7 @@ public:
         --gate_.depth_;
         if (gate_.depth_ == 0) {
             gate_.RunDeferred();
+            gate_.Settle();
         }
     }
     Nested(const Nested&) = delete;
@@ -40,6 +41,9 @@ private:
 
 void WaitGate::Run(const Handler& handler, bool tick) {
     Nested nested(*this);
+    if (depth_ == 1 && !tick) {
+        ++steps_;
+    }
     tick_running_ = tick_running_ || tick;
     handler();
     if (tick) {
@@ -132,6 +136,14 @@ void WaitGate::RunDeferred() {
         Run(run, false);
     }
     running_deferred_ = false;
+}
+
+void WaitGate::Settle() {
+    // A piece of the deferred queue has ended, not the handler that runs it.
+    if (running_deferred_ || ending_ || !queue_.empty() || !settled_) {
+        return;
+    }
+    settled_();
 }
 
 void WaitGate::Delay(double seconds) {

@@ -29,11 +29,18 @@
 // the outermost handler ends, each piece as a handler of its own; work
 // deferred meanwhile joins the same queue. So handlers nest at most
 // kMaxNesting deep: a step, and a tick inside its wait.
+//
+// The program has settled when the outermost handler has ended and nothing
+// is deferred: it then waits for the user alone. The gate tells its settled
+// listener each time (after every step and every tick), and counts the steps
+// that have run: every handler at the outermost level but the ticks, each key
+// or click that was not dropped and each menu pick among them.
 #pragma once
 
 #include <QString>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "trainer/Interaction.h"
 
@@ -58,6 +65,12 @@ public:
     void Resize(const Handler& place, const Handler& redraw);  // rule 5
     void Exit();                                               // rule 6
     void Hover(const Handler& show);                           // the pointer (rule 7)
+
+    // Called each time the program has settled (see above); not once it is
+    // ending.
+    void OnSettled(Handler listener) { settled_ = std::move(listener); }
+    // The steps that have run so far.
+    int Steps() const { return steps_; }
 
     // Whether the program is ending (Exit has run).
     bool Ending() const { return ending_; }
@@ -87,12 +100,15 @@ private:
     void Run(const Handler& handler, bool tick);
     void Defer(Kind kind, const Handler& run);
     void RunDeferred();
+    void Settle();
 
     Interaction& window_;
     std::deque<Deferred> queue_;
     int depth_ = 0;
     int max_depth_ = 0;
     int waits_ = 0;
+    int steps_ = 0;
+    Handler settled_;
     bool tick_running_ = false;
     bool running_deferred_ = false;
     bool ending_ = false;

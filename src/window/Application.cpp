@@ -3,6 +3,7 @@
 #include "window/Application.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QTime>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "content/Version.h"
 #include "paint/Display.h"
@@ -32,6 +34,24 @@ QString LockPath() {
         folder = QDir::tempPath();
     }
     return folder + QStringLiteral("/lumora.lock");
+}
+
+// The examination's seed: LUMORA_EXAM_SEED, a testing aid that makes every
+// run draw the same examinations, or else the time of day.
+std::uint64_t ExamSeed() {
+    const char* const kVariable = "LUMORA_EXAM_SEED";
+    const QByteArray given = qgetenv(kVariable).trimmed();
+    if (!given.isEmpty()) {
+        bool ok = false;
+        const qulonglong seed = given.toULongLong(&ok, 10);
+        if (ok) {
+            return seed;
+        }
+        std::fprintf(stderr,
+                     "lumora: %s=%s is not a whole number from 0 to %llu; drawing from the time of day\n",
+                     kVariable, given.constData(), std::numeric_limits<qulonglong>::max());
+    }
+    return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
 
 }  // namespace
@@ -76,8 +96,8 @@ int RunApplication(int argc, char* argv[]) {
         std::fprintf(stderr, "lumora: no fonts found; texts will not show (install fonts-liberation2)\n");
     }
 
-    // The examination's generator, seeded once from the time of day.
-    SeededRandom random(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    // The examination's generator, seeded once.
+    SeededRandom random(ExamSeed());
     Session session(random, DefaultSettingsFile());
     MainWindow& window = session.Window();
     // A session's end (SIGTERM, SIGINT, SIGHUP) closes the window, which ends

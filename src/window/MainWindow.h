@@ -42,6 +42,8 @@ public:
     QMenuBar* MenuBar() const { return menu_bar_; }
     // The client area: everything below the menu bar.
     QWidget* Client() const { return client_; }
+    // Whether a resize of the client area waits to reach the trainer.
+    bool ResizePending() const { return resize_queued_; }
 
     // Screen
     DrawingSurface& Surface() override;

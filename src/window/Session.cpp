@@ -18,6 +18,7 @@ Session::Session(Random& random, QString settings_file, Clock& clock, Dialogs* d
       interaction_(window_, clock, dialogs != nullptr ? *dialogs : *own_dialogs_, tone_, [this] { End(); }),
       trainer_(window_, interaction_, random, std::move(settings_file)) {
     window_.Attach(trainer_);
+    trainer_.OnSettled([this] { ReportState(); });
     // Timer1 ticks every 250 ms from start-up to the end.
     tick_ = clock.Every(kTickMs, [this] { trainer_.Tick(); });
 }
@@ -25,6 +26,21 @@ Session::Session(Random& random, QString settings_file, Clock& clock, Dialogs* d
 Session::~Session() {
     tick_.reset();
     window_.Detach();
+}
+
+void Session::ReportState() {
+    // Not before the window is up and has its size: the trainer's first
+    // steps (loading, the redraw at the window's size) are not over until then.
+    if (!StateReporter::Enabled() || !window_.isVisible() || window_.ResizePending()) {
+        return;
+    }
+    const QString line = trainer_.Describe();
+    if (!state_log_.IsNew(line)) {
+        return;
+    }
+    // What the line says is on the screen before it is said.
+    window_.repaint();
+    state_log_.Write(line);
 }
 
 void Session::End() {

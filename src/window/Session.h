@@ -7,9 +7,10 @@
 #include <QString>
 #include <memory>
 
+#include "base/StateLog.h"
+#include "trainer/Clock.h"
 #include "trainer/Random.h"
 #include "trainer/Trainer.h"
-#include "trainer/Clock.h"
 #include "window/MainWindow.h"
 #include "window/TonePlayer.h"
 #include "window/WindowInteraction.h"
@@ -37,6 +38,9 @@ public:
 private:
     // Ends the program: the tick stops, the window goes, the event loops return.
     void End();
+    // Writes the state line (base/StateLog.h) once the trainer has settled
+    // and the window shows it.
+    void ReportState();
 
     MainWindow window_;
     std::unique_ptr<Dialogs> own_dialogs_;
@@ -44,6 +48,7 @@ private:
     WindowInteraction interaction_;
     Trainer trainer_;
     std::unique_ptr<Clock::Alarm> tick_;  // Timer1, every 250 ms
+    StateReporter state_log_;
 };
 
 }  // namespace lumora

@@ -211,6 +211,42 @@ private slots:
         QVERIFY(waiting_in_box);
         QVERIFY(rig.log.isEmpty());
     }
+
+    // The program has settled only when the outermost handler and all it
+    // deferred have run: the listener hears of it once for each, with the
+    // steps that ran counted (dropped input and ticks are no steps), and
+    // never once the program is ending.
+    void SettlesOnceEverythingHasRun() {
+        Rig rig;
+        QStringList settled;  // what had run when the listener was called
+        QList<int> steps;
+        rig.gate.OnSettled([&] {
+            settled << rig.log.join(QLatin1Char(','));
+            steps << rig.gate.Steps();
+            QCOMPARE(rig.gate.Depth(), 0);
+        });
+        rig.during_wait = [&] {
+            rig.gate.Tick([&] {
+                rig.gate.MenuPick([&] {
+                    rig.log << "pick";
+                    rig.during_wait = [&] { rig.gate.MenuPick(rig.Note("second pick")); };
+                    rig.gate.Delay(0.1);
+                });
+            });
+            rig.gate.Input(rig.Note("dropped key"));
+        };
+        rig.gate.Input(rig.Waiting("step"));
+        QCOMPARE(settled, (QStringList{"step,step end,pick,second pick"}));
+        QCOMPARE(steps, (QList<int>{3}));
+
+        rig.gate.Tick(rig.Note("tick"));
+        rig.gate.Input(rig.Note("key"));
+        QCOMPARE(steps, (QList<int>{3, 3, 4}));
+
+        rig.gate.Input([&] { rig.gate.Exit(); });
+        rig.gate.Input(rig.Note("after exit"));
+        QCOMPARE(steps, (QList<int>{3, 3, 4}));
+    }
 };
 
 LUMORA_TEST(TestWaitGate)
