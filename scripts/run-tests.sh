@@ -15,9 +15,10 @@
 # Time: every pass is kept, and the work is ordered so that both cores stay
 # busy. The first pass builds what its tests run (the target test_programs)
 # and starts them; the rest of that build (header checks, benchmarks, which
-# only bench/run-benchmarks.sh runs) runs beside the tests at idle priority,
-# on the time the end-to-end tests spend waiting on their servers and on real
-# time, and takes the cores only when the tests leave them. The sanitizer
+# only bench/run-benchmarks.sh runs) runs beside the tests at a lower nice
+# level, on the time the end-to-end tests spend waiting on their servers and
+# on the program, and takes most of the cores only when the tests leave them;
+# what is left of it when the tests end goes on at the normal priority. The sanitizer
 # build runs the same way beside the package test, and the fuzz targets'
 # build beside the sanitizer pass's tests. A build that fails fails the run,
 # with its log. The sanitizer pass builds with Clang where it is installed; all
@@ -55,32 +56,44 @@ end_pass() {
     pass_name=""
 }
 
-# A build beside the tests: a subshell at idle priority (it gets a core only
-# when the tests leave one) in a process group of its own, so that a failing
-# run can stop it with everything it started.
+# A build beside the tests: a subshell at a lower nice level (a smaller share
+# of the cores while the tests want them, never none: the idle scheduling
+# class would get nothing at all while any other process runs, and on a busy
+# machine such a build never ends) in a process group of its own, so that it
+# can be stopped with everything it started.
 background_pid=""
 background_log=""
-lower_priority() {
-    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
-}
-# start_background LOG FUNCTION: runs FUNCTION beside what follows, its
+background_work=()
+# start_background LOG FUNCTION...: runs FUNCTION beside what follows, its
 # output into LOG.
 start_background() {
     background_log="$1"
     shift
+    background_work=("$@")
     set -m
     (
-        lower_priority
+        renice -n 10 -p "$BASHPID" >/dev/null 2>&1 || true
         "$@"
     ) >"$background_log" 2>&1 &
     background_pid=$!
     set +m
 }
-# finish_background: waits for the build beside the tests; when it failed,
-# prints the end of its log and fails the run.
+# finish_background: the rest of the build beside the tests, at the normal
+# priority now that nothing else of the run wants the cores (a nice level
+# cannot be lowered again by an ordinary user): a build still running is
+# interrupted (make and ninja remove what they were writing) and carried on
+# here, from where it stood. A build that fails prints the end of its log and
+# fails the run.
 finish_background() {
     local status=0
-    wait "$background_pid" || status=$?
+    if kill -0 "$background_pid" 2>/dev/null; then
+        kill -INT -- "-$background_pid" 2>/dev/null || true
+        wait "$background_pid" 2>/dev/null || true
+        echo "== carried on at the normal priority" >>"$background_log"
+        "${background_work[@]}" >>"$background_log" 2>&1 || status=$?
+    else
+        wait "$background_pid" || status=$?
+    fi
     background_pid=""
     if ((status != 0)); then
         tail -n 60 "$background_log" >&2

@@ -1,6 +1,13 @@
 # Shared helpers of the end-to-end tests: a private Xvfb, a private
-# configuration folder, the real binary, screenshots and pixel checks.
-# Source it with the binary's path in $1.
+# configuration folder, the real binary, its state lines, screenshots and
+# pixel checks. Source it with the binary's path in $1.
+#
+# How a script drives the program: it sends one input, then waits for the
+# state line (the logging category lumora.state, see base/StateLog.h) of the
+# step that input starts, and checks what the line says; only then does it
+# look at the screen, which the program has painted before it wrote the
+# line. Nothing is ever sent twice, and no input is sent on a guess of time.
+# A wait that runs out fails at once with its evidence (fail, below).
 set -euo pipefail
 
 LUMORA="$1"
@@ -13,8 +20,19 @@ T="$(mktemp -d)"
 export HOME="$T/home" XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_LOGGING_RULES="qt.qpa.*=false"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY LUMORA_EXAM_SEED
+export QT_LOGGING_RULES="qt.qpa.*=false;lumora.state.info=true"
+
+# SLOW stretches every deadline: LUMORA_TEST_SLOW is 3 in the sanitizer
+# build, whose programs run two to three times slower; a script under
+# valgrind sets it to 10. DEADLINE is the one deadline of any wait: generous,
+# since it is reached only when something has gone wrong.
+SLOW="${LUMORA_TEST_SLOW:-1}"
+DEADLINE=$((30 * SLOW))
+# Where a failure leaves its evidence (the build folder's e2e-evidence/<test>
+# under CTest); a new run starts without the last run's.
+EVIDENCE="${LUMORA_EVIDENCE_DIR:-}"
+[[ -z "$EVIDENCE" ]] || rm -rf "$EVIDENCE"
 PIDS=()
 
 cleanup() {
@@ -24,7 +42,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail MESSAGE: ends the test, keeping its evidence: the screenshots, a
+# screenshot of the moment, the program's output and state lines, and the
+# servers' logs, copied where EVIDENCE says (a new folder otherwise), their
+# paths and the last state lines printed with the message.
+fail() {
+    echo "FAIL: $*" >&2
+    keep_evidence >&2 || true
+    exit 1
+}
+keep_evidence() {
+    local dir="$EVIDENCE"
+    if [[ -z "$dir" ]]; then
+        dir="$(mktemp -d "${TMPDIR:-/tmp}/lumora-evidence.XXXXXX")"
+    fi
+    mkdir -p "$dir"
+    if [[ -n "${DISPLAY:-}" ]]; then
+        timeout 10 import -window root "$dir/at-failure.png" 2>/dev/null || true
+    fi
+    cp "$T"/*.png "$T"/*.log "$dir"/ 2>/dev/null || true
+    echo "evidence kept in $dir:"
+    find "$dir" -type f | sort | sed 's/^/  /'
+    if [[ -s "$T/lumora.log" ]]; then
+        echo "the last state lines:"
+        state_lines | tail -n 5 | sed 's/^/  /'
+        echo "the program's other output (the last lines):"
+        grep -av '^lumora\.state: ' "$T/lumora.log" | tail -n 15 | sed 's/^/  /'
+    fi
+}
 
 # shellcheck source=../../scripts/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
@@ -42,13 +87,13 @@ start_lumora() {
 
 # wait_window PATTERN: the id of the visible window whose name matches.
 wait_window() {
-    local id=""
-    for _ in $(seq 100); do
+    local id="" until=$((SECONDS + DEADLINE))
+    while :; do
         id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)"
         [[ -n "$id" ]] && break
+        alive && ((SECONDS < until)) || fail "no window named '$1' within $DEADLINE s"
         sleep 0.1
     done
-    [[ -n "$id" ]] || fail "no window named '$1' (log: $(cat "$T/lumora.log"))"
     echo "$id"
 }
 
@@ -78,33 +123,71 @@ key() {
     xdotool key --window "$wid" "$@"
 }
 
-# SLOW stretches every poll (a script under valgrind sets it to 10).
-SLOW="${SLOW:-1}"
-
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false after SECONDS
-# (times SLOW).
+# poll SECONDS COMMAND...: waits until COMMAND succeeds, for a state of the
+# X server or of a file (a window shown, a dialog gone, a settings file
+# written); false after SECONDS (times SLOW).
 poll() {
     local until=$((SECONDS + $1 * SLOW))
     shift
     until "$@"; do
         ((SECONDS < until)) || return 1
-        sleep 0.15
+        sleep 0.1
     done
 }
 
-# retry CHECK ACTION...: does ACTION until CHECK holds, as a user would try
-# again whose key or click came while a step was waiting and was dropped:
-# first after 5 s, then every 2 s, 15 times in all.
-retry() {
-    local check="$1" wait=5
-    shift
-    for _ in $(seq 15); do
-        "$@"
-        poll "$wait" "$check" && return 0
-        wait=2
-    done
-    return 1
+# state_lines: the program's state lines so far, without their category,
+# from its standard error (STATE_LOG: its own file, if a script keeps one).
+state_lines() { sed -n 's/^lumora\.state: //p' "${STATE_LOG:-$T/lumora.log}" 2>/dev/null; }
+# field LINE KEY: the value of KEY in a state line.
+field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
+# steps_now: the steps the program has run, by its last state line (0 before the first).
+steps_now() {
+    local n
+    n="$(field "$(state_lines | tail -n 1)" steps)"
+    echo "${n:-0}"
 }
+alive() { [[ -z "${LUMORA_PID:-}" ]] || kill -0 "$LUMORA_PID" 2>/dev/null; }
+
+# wait_line AFTER: waits for the first state line of a step after step AFTER;
+# STATE is the last line of that step. False after the deadline, or when the
+# program has ended.
+wait_line() {
+    local want=$(($1 + 1)) until=$((SECONDS + DEADLINE))
+    while :; do
+        STATE="$(state_lines | awk -v n="$want" '{ for (i = 1; i <= NF; i++) if ($i ~ /^steps=/ && substr($i, 7) + 0 >= n) { print; next } }' | tail -n 1)"
+        [[ -n "$STATE" ]] && return 0
+        alive && ((SECONDS < until)) || return 1
+        sleep 0.05
+    done
+}
+
+# ready: waits for the program's first state line: its window is up, drawn,
+# and waits for input. STATE is that line.
+ready() {
+    wait_line 0 || fail "no state line from the program within $DEADLINE s: it never became ready"
+}
+
+# step COMMAND...: sends one input with COMMAND, then waits for the state
+# line of the step it starts; STATE is that line. Fails when none comes.
+step() {
+    local before
+    before="$(steps_now)"
+    "$@"
+    wait_line "$before" || fail "no step after '$*' within $DEADLINE s (the state before: $(state_lines | tail -n 1))"
+}
+
+# expect KEY=VALUE...: the state line in STATE says each of them.
+expect() {
+    local pair
+    for pair in "$@"; do
+        [[ " $STATE " == *" $pair "* ]] || fail "expected $pair; the state is: $STATE"
+    done
+}
+
+# within COMMAND...: a check of the screen made once the state line says the
+# picture is final: it holds at once, or within the deadline while the X
+# server catches up with what the program has drawn.
+within() { poll 30 "$@"; }
 
 # client_area SHOT: CT and CH, the top and the height of the client area on
 # the screen: the first row below the menu bar's single colour. False while

@@ -26,7 +26,8 @@ END
 start_lumora
 wid="$(wait_window 'Lumora Aspect: огни с любого ракурса')"
 window_geometry "$wid"
-sleep 1  # the first paint
+ready
+expect kind=power length=60 aspect=90 range=0.3 language=ru exercise=idle
 
 # The sea view fills the left of the window; its lamps lie about the horizon.
 view_w=$((WW / 2))
@@ -37,24 +38,25 @@ shares() {
 }
 nonzero() { awk -v s="$1" 'BEGIN { exit !(s > 0) }'; }
 
-shares starboard
-nonzero "$GREEN" || fail "no green sidelight seen from her starboard beam"
-nonzero "$RED" && fail "a red light seen from her starboard beam ($RED)"
+green_only() { shares starboard && nonzero "$GREEN" && ! nonzero "$RED"; }
+within green_only || fail "from her starboard beam: green share $GREEN (> 0 expected), red share $RED (0 expected)"
 # The screenshot at a known aspect (Green 90), kept where $ASPECT_SCREENSHOT says.
 [[ -z "${ASPECT_SCREENSHOT:-}" ]] || convert "$T/starboard.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$ASPECT_SCREENSHOT"
 
-# Eighteen turns of 10 degrees to port: the observer on her port beam (270).
+# Eighteen turns of 10 degrees to port, sent at once as a user's held key
+# would: the observer on her port beam (270) once all are taken.
 key "$wid" $(printf 'shift+Left %.0s' $(seq 18))
-red_seen() { shares port && nonzero "$RED"; }
-poll 10 red_seen || fail "no red sidelight seen from her port beam"
-nonzero "$GREEN" && fail "a green light seen from her port beam ($GREEN)"
+on_port_beam() { [[ "$(field "$(state_lines | tail -n 1)" aspect)" == 270 ]]; }
+poll 30 on_port_beam || fail "eighteen turns of 10 degrees to port did not bring her aspect to 270: $(state_lines | tail -n 1)"
+red_only() { shares port && nonzero "$RED" && ! nonzero "$GREEN"; }
+within red_only || fail "from her port beam: red share $RED (> 0 expected), green share $GREEN (0 expected)"
 
 # Ctrl+Q closes the window; the choices go into [aspect], the trainer's lines
 # stay byte for byte.
 # The window may be gone before the keys' release reaches it: xdotool then
 # fails on a window that no longer exists, and the poll below tells.
 key "$wid" ctrl+q 2>/dev/null || true
-poll 10 bash -c "! kill -0 $LUMORA_PID 2>/dev/null" || fail "Ctrl+Q did not close the window"
+poll 30 bash -c "! kill -0 $LUMORA_PID 2>/dev/null" || fail "Ctrl+Q did not close the window"
 cmp -s -n "$(stat -c %s "$T/trainer.ini")" "$T/trainer.ini" "$ini" || fail "the trainer's lines changed: $(cat -A "$ini")"
 grep -q '^aspect=270$' "$ini" || fail "the aspect was not kept: $(cat "$ini")"
 grep -q '^kind=power$' "$ini" || fail "the kind was not kept: $(cat "$ini")"

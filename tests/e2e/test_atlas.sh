@@ -141,11 +141,17 @@ said="$("$ATLAS" --exam --variants 2 -o exam.pdf)"
 [[ "$said" =~ seed\ ([0-9]+) ]] || fail "no seed chosen and printed: '$said'"
 seed="${BASH_REMATCH[1]}"
 n="$(pages exam.pdf)"
-((n % 2 == 0)) || fail "two papers on $n pages"
 text exam.pdf 1 1 | grep -qF "Name:" || fail "no name line on the first page"
 text exam.pdf 1 1 | grep -qF "variant 1 of 2" || fail "no variant in the footer"
-text exam.pdf "$((n / 2))" "$((n / 2))" | grep -qF "Key" || fail "the first key is not on its last page"
-text exam.pdf "$((n / 2))" "$((n / 2))" | grep -q "Question" && fail "a question on the key's page"
+# The first paper ends on the last page whose footer names its variant (the
+# papers of a random seed need not have as many pages as each other).
+first_end=0
+for ((page = 1; page <= n; page++)); do
+    text exam.pdf "$page" "$page" | grep -qF "variant 1 of 2" && first_end=$page
+done
+((first_end > 1 && first_end < n)) || fail "the first of two papers ends on page $first_end of $n"
+text exam.pdf "$first_end" "$first_end" | grep -qF "Key" || fail "the first key is not on its last page"
+text exam.pdf "$first_end" "$first_end" | grep -q "Question" && fail "a question on the key's page"
 text exam.pdf "$n" "$n" | grep -qF "Seed $seed, variant 2 of 2" || fail "the last footer lacks the chosen seed $seed"
 
 # Refusals: exit code 2 and a one-line message, nothing written.

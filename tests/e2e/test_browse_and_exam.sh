@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb, driven by real keys and clicks: PageDown shows
 # figure 1 (its four lights where the user scale puts them, its description,
-# the status bar), Ctrl+T starts an examination, and clicking the answers from
-# the top down moves on to the next question, a wrong click marking the
-# clicked answer red and the right one blue on the way.
+# the status bar), Ctrl+T starts an examination, a wrong click marks the
+# clicked answer red and the right one blue, and a click on the blue one
+# moves on to the next question. The examination is drawn from a seed whose
+# first question is a purse seiner, whose flashing lamps keep a tick waiting
+# nearly all the time: the clicks that come during those waits must still
+# answer, each exactly once.
 source "$(dirname "$0")/lib.sh"
 
 # mean_rgb SHOT X Y: "r g b" averaged over the 3 x 3 pixels around (X, Y).
@@ -48,22 +51,26 @@ signature() { convert "$T/$1.png" -crop "$2" +repage -format "%#" info:; }
 above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
 
 start_xvfb
-start_lumora
+# Seed 2: question 1 is a purse seiner, and its right answer is not the top one.
+LUMORA_EXAM_SEED=2 start_lumora
 wid="$(wait_window "Mervane")"
 window_geometry "$wid"
 xdotool windowfocus --sync "$wid"
-
+ready
+expect mode=idle figure=0
 title_ready() { screenshot title && client_area title && colour_at title 30 5 "b > 150 && b > r"; }
-poll 30 title_ready || fail "no title screen"
+within title_ready || fail "no title screen"
 
 # --- PageDown: figure 1 ------------------------------------------------------
 # Figure 1, a power-driven vessel seen from ahead: two white masthead lights
 # above each other, the red sidelight to the right of the bow, the green one
 # to its left, over the night sea.
+step xdotool key Next
+expect mode=preview figure=1
 figure1_shown() {
     screenshot fig1 && colour_at fig1 -30 35 "r + g + b < 250" && colour_at fig1 0 38 "r > 200 && g > 200 && b > 200"
 }
-retry figure1_shown xdotool key Next || fail "PageDown did not show the first light of figure 1: $(mean_rgb fig1 "$(ux 0)" "$(uy 38)")"
+within figure1_shown || fail "PageDown did not show the first light of figure 1: $(mean_rgb fig1 "$(ux 0)" "$(uy 38)")"
 colour_at fig1 0 32 "r > 200 && g > 200 && b > 200" || fail "no lower masthead light"
 colour_at fig1 5 19 "r > 180 && g < 90 && b < 90" || fail "no red sidelight: $(mean_rgb fig1 "$(ux 5)" "$(uy 19)")"
 colour_at fig1 -5 19 "g > 180 && r < 90 && b < 90" || fail "no green sidelight: $(mean_rgb fig1 "$(ux -5)" "$(uy 19)")"
@@ -83,62 +90,42 @@ done
 above "$(share fig1 "$(panel2_box)" black)" 0.01 || fail "no text in the status bar"
 
 # --- Ctrl+T: an examination ------------------------------------------------
-# Question 1: five descriptions, the last label filled too.
-question_shown() { screenshot q && above "$(share q "$(label_box 4)" black)" 0.01; }
-retry question_shown xdotool key ctrl+t || fail "Ctrl+T showed no question"
+step xdotool key ctrl+t
+expect mode=examination question=1 phase=asking right=0 marks=.....
+figure="$(field "$STATE" figure)"
+((figure >= 136 && figure <= 140)) || fail "seed 2 no longer asks a purse seiner first (figure $figure): choose another seed"
+# Five descriptions, the last label filled too; the seiner's yellow lamp lit.
+question_shown() { screenshot q && above "$(share q "$(label_box 4)" black)" 0.01 && seiner q; }
+within question_shown || fail "question 1 is not on the screen"
 [[ "$(signature fig1 "$(panel2_box)")" != "$(signature q "$(panel2_box)")" ]] || fail "no examination status"
 
-# Clicks the labels from the top down until the question moves on (the
-# second panel shows the next question number). A wrong click leaves the
-# question and marks the clicked label red and the right one blue. Goes on
-# to later questions until question 2 is reached and a wrong click was made.
-marks_seen=0     # wrong clicks that showed red and blue
-marks_missing=0  # wrong clicks that showed neither
-questions=0
-while ((questions < 12)); do
-    screenshot before
-    before_panel="$(signature before "$(panel2_box)")"
-    purse_seiner=0
-    seiner before && purse_seiner=1
-    advanced=0
-    for i in 0 1 2 3 4; do
-        box="$(label_box "$i")"
-        clicked() {
-            screenshot after || return 1
-            seiner after && purse_seiner=1
-            if [[ "$(signature after "$(panel2_box)")" != "$before_panel" ]]; then
-                advanced=1
-                return 0
-            fi
-            above "$(share after "$box" red)" 0.002
-        }
-        xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$i" 'BEGIN { print -5 - 8.8 * i }')")" click 1
-        if poll 5 clicked; then
-            ((advanced)) && break
-            # A wrong answer: red here, and the right answer blue.
-            blue="$(share after "$(labels_box)" blue)"
-            above "$blue" 0.001 || fail "a wrong click marked red without the right answer in blue (share $blue)"
-            marks_seen=$((marks_seen + 1))
-        elif ((!purse_seiner)); then
-            marks_missing=$((marks_missing + 1))  # no step waits: the click was a wrong answer
-        fi
-    done
-    # Also on a purse seiner, whose tick waits nearly all the time: clicks
-    # that come during a tick's wait run once it has ended.
-    ((advanced)) || fail "five clicks did not answer the question (purse seiner: $purse_seiner)"
-    questions=$((questions + 1))
-    # The next question: the new answers stand in black.
-    next_shown() { screenshot next && above "$(share next "$(label_box 4)" black)" 0.01; }
-    poll 30 next_shown || fail "no next question"
-    red="$(share next "$(labels_box)" red)"
-    above 0.0005 "$red" || fail "red marks left on the next question (share $red)"
-    if ((marks_seen + marks_missing > 0)); then
-        break
-    fi
-done
-((marks_seen + marks_missing > 0)) || fail "no wrong click in $questions questions"
+# click_label I: a click in the middle of label T(I).
+click_label() {
+    xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')")" click 1
+}
 
-((marks_missing == 0)) || fail "$marks_missing wrong clicks showed no red or blue marks"
-echo "answered $questions questions"
-kill -0 "$LUMORA_PID" || fail "the program ended"
+# The top answer is wrong: it turns red and the right one blue, and the
+# question stays.
+step click_label 0
+expect question=1 phase=wrong right=0
+marks="$(field "$STATE" marks)"
+[[ "$marks" == R* ]] || fail "the wrong click on T(0) marked '$marks'"
+blue_index="$(awk -v m="$marks" 'BEGIN { print index(m, "B") - 1 }')"
+((blue_index > 0)) || fail "a wrong click showed no right answer: marks '$marks'"
+marks_shown() {
+    screenshot marked &&
+        above "$(share marked "$(label_box 0)" red)" 0.002 &&
+        above "$(share marked "$(label_box "$blue_index")" blue)" 0.002
+}
+within marks_shown || fail "a wrong click's marks are not on the screen (red in T(0) $(share marked "$(label_box 0)" red), blue in T($blue_index) $(share marked "$(label_box "$blue_index")" blue))"
+
+# The blue one answers: question 2, its answers in black again.
+step click_label "$blue_index"
+expect question=2 phase=asking right=0 marks=.....
+next_shown() {
+    screenshot next && above "$(share next "$(label_box 4)" black)" 0.01 &&
+        above 0.0005 "$(share next "$(labels_box)" red)"
+}
+within next_shown || fail "question 2 is not on the screen, or red marks stayed (share $(share next "$(labels_box)" red))"
+alive || fail "the program ended"
 echo "PASS"

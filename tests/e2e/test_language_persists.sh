@@ -25,28 +25,23 @@ ended() { ! kill -0 "$LUMORA_PID" 2>/dev/null; }
 # would; the program must end with exit code 0.
 quit() {
     window_geometry "$wid"
-    local opened=0
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
-        if poll 5 popup_open; then
-            opened=1
-            break
-        fi
-        xdotool key Escape
-    done
-    ((opened)) || fail "the Mode menu did not open"
+    xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
+    poll 30 popup_open || fail "the Mode menu did not open"
     xdotool key Up Return
-    poll 60 ended || fail "Exit did not end the program"
+    poll 30 ended || fail "Exit did not end the program"
     local rc=0
     wait "$LUMORA_PID" || rc=$?
-    ((rc == 0)) || fail "Exit ended the program with code $rc (log: $(cat "$T/lumora.log"))"
+    ((rc == 0)) || fail "Exit ended the program with code $rc"
 }
 
-# run_with CAPTION: starts the program and expects CAPTION once it shows.
+# run_with LANGUAGE CAPTION: starts the program and expects it ready in
+# LANGUAGE with CAPTION.
 run_with() {
     start_lumora
     wid="$(wait_window "Mervane")"
-    poll 20 caption_is "$1" || fail "caption '$(xdotool getwindowname "$wid")', expected '$1'"
+    ready
+    expect "language=$1"
+    caption_is "$2" || fail "caption '$(xdotool getwindowname "$wid")', expected '$2'"
     xdotool windowfocus --sync "$wid"
 }
 
@@ -57,26 +52,28 @@ xprop -root -spy >/dev/null 2>&1 &
 PIDS+=($!)
 
 # No settings file yet: English, and nothing is written at start.
-run_with "$OPENING_CAPTION"
+run_with en "$OPENING_CAPTION"
 [[ ! -e "$ini" ]] || fail "a settings file was created at start: $(cat "$ini")"
 
 # Ctrl+R: Russian, stored at once.
-xdotool key ctrl+r
-poll 20 settings_are $'[setting]\nlanguage=1' || fail "after Ctrl+R the settings file holds '$(cat "$ini" 2>&1)'"
-poll 20 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R left the caption '$(xdotool getwindowname "$wid")'"
+step xdotool key ctrl+r
+expect language=ru
+settings_are $'[setting]\nlanguage=1' || fail "after Ctrl+R the settings file holds '$(cat "$ini" 2>&1)'"
+caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R left the caption '$(xdotool getwindowname "$wid")'"
 quit
 
 # A new start applies the stored Russian as if it were picked, caption included.
-run_with "$LANGUAGE_CAPTION"
+run_with ru "$LANGUAGE_CAPTION"
 settings_are $'[setting]\nlanguage=1' || fail "the restart changed the settings file to '$(cat "$ini")'"
 
 # Back to English; the caption of a pick is the same in both languages.
-xdotool key ctrl+e
-poll 20 settings_are $'[setting]\nlanguage=0' || fail "after Ctrl+E the settings file holds '$(cat "$ini")'"
+step xdotool key ctrl+e
+expect language=en
+settings_are $'[setting]\nlanguage=0' || fail "after Ctrl+E the settings file holds '$(cat "$ini")'"
 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+E left the caption '$(xdotool getwindowname "$wid")'"
 quit
 
 # A stored English is the design: no pick at start, the opening caption.
-run_with "$OPENING_CAPTION"
+run_with en "$OPENING_CAPTION"
 quit
 echo "PASS"

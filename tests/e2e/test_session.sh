@@ -15,14 +15,13 @@
 # with suppressions (written below) for what system libraries keep or do on
 # their own: errors whose innermost frame lies in a system library (such as
 # the vector reads of Qt's string code) and leaks allocated directly by one.
-# Valgrind's report is printed when it finds something; every wait of the
+# Valgrind's report is printed when it finds something; every deadline of the
 # script is then ten times as long.
 source "$(dirname "$0")/lib.sh"
 
-SLOW=1
 if [[ "${LUMORA_VALGRIND:-0}" == 1 ]]; then
     command -v valgrind >/dev/null || fail "valgrind is not installed"
-    SLOW=10
+    SLOW=10 DEADLINE=$((30 * SLOW))
     real_binary="$LUMORA"
     cat >"$T/system.supp" <<'EOF'
 {
@@ -154,25 +153,21 @@ popup_open() {
     done
     return 1
 }
-# open_menu: clicks the menu bar's first title (Mode) until its menu is open.
+# open_menu: clicks the menu bar's first title (Mode) and waits for its menu.
 open_menu() {
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
-        poll 5 popup_open && return 0
-        xdotool key Escape
-    done
-    fail "the Mode menu did not open"
+    xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
+    poll 30 popup_open || fail "the Mode menu did not open"
 }
 # answer_dialog TITLE KEYS...: focuses the dialog, types into it and waits
 # until it has closed.
 answer_dialog() {
     local title="$1" box
     shift
-    poll 20 dialog_open "$title" || fail "no window '$title'"
+    poll 30 dialog_open "$title" || fail "no window '$title'"
     box="$(dialog "$title")"
     xdotool windowfocus --sync "$box"
     "$@"
-    poll 20 window_gone "$box" || fail "the window '$title' stays open"
+    poll 30 window_gone "$box" || fail "the window '$title' stays open"
     xdotool windowfocus --sync "$wid"
 }
 # enter TEXT: types TEXT and Return into the focused window.
@@ -190,14 +185,15 @@ start_xvfb
 # the server as it is for the whole session.
 xprop -root -spy >/dev/null 2>&1 &
 PIDS+=($!)
-start_lumora
-window_up() { xdotool search --onlyvisible --name "Mervane" >/dev/null 2>&1; }
-poll 20 window_up || fail "no window (log: $(cat "$T/lumora.log"))"
+# Seed 1: an examination without a purse seiner.
+LUMORA_EXAM_SEED=1 start_lumora
 wid="$(wait_window "Mervane")"
 window_geometry "$wid"
 xdotool windowfocus --sync "$wid"
+ready
+expect mode=idle figure=0
 title_ready() { screenshot start && client_area start && colour_at start 30 5 "b > 150 && b > r"; }
-poll 30 title_ready || fail "no title screen"
+within title_ready || fail "no title screen"
 
 # --- The jump through the status bar, then browsing with PageDown ----------------
 # jump TEXT: clicks the status bar and enters TEXT in the jump box.
@@ -205,14 +201,17 @@ jump() {
     xdotool mousemove "$(ux 0)" $((WY + WH - 5)) click 1
     answer_dialog '^Lumora$' enter "$1"
 }
+step jump 45
+expect mode=preview figure=45
 figure45() { screenshot fig45 && night_at fig45 -20 40 && [[ "$(signature fig45 "$(panel1_box)")" != "$(signature start "$(panel1_box)")" ]]; }
-jump 45
-poll 20 figure45 || fail "the jump to 45 showed no night figure"
-# PageDown to figure 50, each step seen in the first status panel.
+within figure45 || fail "the jump to 45 showed no night figure"
+# PageDown to figure 50, each step seen in the state and the first status panel.
 last="$(signature fig45 "$(panel1_box)")"
-for n in $(seq 5); do
+for n in 46 47 48 49 50; do
+    step xdotool key Next
+    expect mode=preview figure=$n
     stepped() { screenshot step && [[ "$(signature step "$(panel1_box)")" != "$last" ]]; }
-    retry stepped xdotool key Next || fail "PageDown number $n showed nothing new"
+    within stepped || fail "PageDown to figure $n left the status bar as it was"
     last="$(signature step "$(panel1_box)")"
 done
 # Figure 50, a towing vessel of more than 200 m seen from starboard.
@@ -220,106 +219,136 @@ figure50() {
     screenshot fig50 && white_at fig50 8 37 && white_at fig50 10 30 && red_at fig50 10 32 &&
         red_at fig50 10 28 && green_at fig50 15 20 && green_at fig50 -30 19 && night_at fig50 -20 40
 }
-poll 10 figure50 || fail "PageDown from figure 45 did not show figure 50"
+within figure50 || fail "PageDown from figure 45 did not show figure 50"
 
 figure1() {
     screenshot fig1 && white_at fig1 0 38 && white_at fig1 0 32 && red_at fig1 5 19 && green_at fig1 -5 19
 }
-jump 1
-poll 20 figure1 || fail "the jump to 1 did not show figure 1"
+step jump 1
+expect mode=preview figure=1
+within figure1 || fail "the jump to 1 did not show figure 1"
 # A refused number: the range message, and the figure stays.
-jump abc
-answer_dialog '^Lumora$' xdotool key Return
+refused_jump() {
+    jump abc
+    answer_dialog '^Lumora$' xdotool key Return
+}
+step refused_jump
+expect mode=preview figure=1
 figure1 || fail "a refused jump changed the figure"
 
 # --- Help: from the Mode menu Left wraps round to Help, its first item active ---
-open_menu
-xdotool key Left Return
-answer_dialog "^ Lumora v${LUMORA_VERSION//./\\.}\$" xdotool key Return
-open_menu
-xdotool key Left Down Return
-answer_dialog '^ Licence agreement\.$' xdotool key Return
+# A menu pick is a step too: its state line comes once the box has closed.
+about() { open_menu && xdotool key Left Return && answer_dialog "^ Lumora v${LUMORA_VERSION//./\\.}\$" xdotool key Return; }
+step about
+expect mode=preview figure=1
+licence() { open_menu && xdotool key Left Down Return && answer_dialog '^ Licence agreement\.$' xdotool key Return; }
+step licence
+expect mode=preview figure=1
 
 # --- An examination to its result box --------------------------------------------
-# Clicks the first label; a right answer moves on (the second panel changes),
-# a wrong one keeps the question, marks the click red and the right answer
-# blue, and the blue one is clicked next.
+# Each question: the first label is clicked; a right answer moves on, a wrong
+# one keeps the question, marks the click red and the right answer blue, and
+# the blue one is clicked next. The last right answer opens the result box,
+# with no state line until it is closed.
+step xdotool key ctrl+t
+expect mode=examination question=1 phase=asking right=0 marks=.....
 exam_started() { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$(signature fig1 "$(panel2_box)")" ]]; }
-retry exam_started xdotool key ctrl+t || fail "Ctrl+T started no examination"
-panel="$(signature exam "$(panel2_box)")"
+within exam_started || fail "the examination's status is not in the status bar"
 # label_y I: the screen row of the middle of label T(I).
 label_y() { uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')"; }
 # The five labels as one crop, top to bottom, 8.8 units each.
 labels_box() { echo "$(($(ux 49) - $(ux -49)))x$(($(uy -45) - $(uy -1)))+$(ux -49)+$(uy -1)"; }
-# blue_label SHOT: the label with the most blue text.
-blue_label() {
-    convert "$T/$1.png" -crop "$(labels_box)" +repage -fuzz 15% -fill "#ff00fe" -opaque blue -fuzz 0 \
-        -fill black +opaque "#ff00fe" -fill white -opaque "#ff00fe" -scale '1x5!' -depth 16 txt:- |
-        awk -F'[(,]' 'NR > 1 && $3 + 0 > best { best = $3 + 0; row = NR - 2 } END { if (best > 0) print row }'
-}
 red_marked() { colour_share exam "$(ux -49)" "$(uy -1)" "$(($(ux 49) - $(ux -49)))" "$(($(uy -45) - $(uy -1)))" red; }
-# answered: the question moved on (panel 2 shows the question number), or a
-# result box is open; marked: a wrong click's marks stand.
-answered() { dialog_open '^ Lumora$' || { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$panel" ]]; }; }
-marked() { [[ -n "$(blue_label exam)" ]] && awk -v s="$(red_marked)" 'BEGIN { exit !(s > 0.0005) }'; }
-answered_or_marked() { answered || marked; }
-label=0 idle_clicks=0 clicks=0 wrong=0
-while dialog_closed '^ Lumora$'; do
-    ((clicks < 200)) || fail "no result box after $clicks clicks"
-    xdotool mousemove $(($(ux -49) + WW / 5)) "$(label_y "$label")" click 1
+blue_marked() { colour_share exam "$(ux -49)" "$(uy -1)" "$(($(ux 49) - $(ux -49)))" "$(($(uy -45) - $(uy -1)))" blue; }
+marks_shown() { screenshot exam && above "$(red_marked)" 0.0005 && above "$(blue_marked)" 0.0005; }
+above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
+click_label() { xdotool mousemove $(($(ux -49) + WW / 5)) "$(label_y "$1")" click 1; }
+# click_answer I: clicks T(I) and waits for its step's line, or for the result
+# box that the last question's right answer opens instead.
+result_box_open() { dialog_open '^ Lumora$'; }
+# CLICK_BEFORE is the step before the click.
+click_answer() {
+    local before
+    before="$(steps_now)"
+    CLICK_BEFORE="$before"
+    click_label "$1"
+    local until=$((SECONDS + DEADLINE))
+    STATE=""
+    until result_box_open; do
+        STATE="$(state_lines | awk -v n="$((before + 1))" '{ for (i = 1; i <= NF; i++) if ($i ~ /^steps=/ && substr($i, 7) + 0 >= n) { print; next } }' | tail -n 1)"
+        [[ -z "$STATE" ]] || return 0
+        alive && ((SECONDS < until)) || fail "no step and no result box after a click on T($1) in question $question"
+        sleep 0.05
+    done
+}
+question=1 right=0 wrong=0 clicks=0
+while :; do
+    click_answer 0
     clicks=$((clicks + 1))
-    # The first click may be wrong; the click on the blue label must answer.
-    outcome=answered_or_marked
-    ((label == 0)) || outcome=answered
-    if ! poll 3 "$outcome"; then
-        # Also on a purse seiner: clicks during its tick's wait run after it.
-        idle_clicks=$((idle_clicks + 1))
-        ((idle_clicks < 20)) || fail "20 clicks did not answer a question"
-        continue
+    if [[ -z "$STATE" ]]; then
+        ((question == 25)) || fail "a result box after question $question"
+        right=$((right + 1))
+        break
     fi
-    dialog_closed '^ Lumora$' || break
-    if [[ "$(signature exam "$(panel2_box)")" != "$panel" ]]; then
-        panel="$(signature exam "$(panel2_box)")" idle_clicks=0 label=0
-        continue
+    if [[ "$(field "$STATE" phase)" == wrong ]]; then
+        expect question=$question right=$right
+        marks="$(field "$STATE" marks)"
+        blue="$(awk -v m="$marks" 'BEGIN { print index(m, "B") - 1 }')"
+        [[ "$marks" == R* ]] && ((blue > 0)) || fail "a wrong click on T(0) marked '$marks'"
+        within marks_shown || fail "a wrong click's marks are not on the screen (red $(red_marked), blue $(blue_marked))"
+        wrong=$((wrong + 1))
+        click_answer "$blue"
+        clicks=$((clicks + 1))
+        if [[ -z "$STATE" ]]; then
+            ((question == 25)) || fail "a result box after question $question"
+            break
+        fi
+    else
+        right=$((right + 1))
     fi
-    # A wrong answer: red where it was clicked, the right one in blue.
-    ((label == 0)) || fail "the blue label $label was not the right answer"
-    label="$(blue_label exam)" wrong=$((wrong + 1))
-    ((label != 0)) || fail "the clicked label turned blue"
+    question=$((question + 1))
+    expect question=$question phase=asking right=$right marks=.....
 done
+((right + wrong == 25)) || fail "$right right and $wrong wrong answers in 25 questions"
 echo "result box after $clicks clicks, $wrong wrong"
 answer_dialog '^ Lumora$' xdotool key Return
 # The title screen again, with the status bar of the start.
+wait_line "$CLICK_BEFORE" || fail "no state line once the result box was closed"
+expect mode=idle figure=0 question=0 phase=idle
 back_to_title() {
     screenshot after && colour_at after 30 5 "b > 150 && b > r" &&
         [[ "$(signature after "$(panel1_box)")" == "$(signature start "$(panel1_box)")" ]] &&
         [[ "$(signature after "$(panel2_box)")" == "$(signature start "$(panel2_box)")" ]]
 }
-poll 20 back_to_title || fail "the result box did not lead back to the title screen"
+within back_to_title || fail "the result box did not lead back to the title screen"
 
 # --- Language and sound, there and back ---------------------------------------------
-xdotool key ctrl+r
-poll 20 settings_are $'[setting]\nlanguage=1' || fail "Ctrl+R stored '$(cat "$T/config/Lumora.ini" 2>&1)'"
-poll 20 caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R: caption '$(xdotool getwindowname "$wid")'"
+step xdotool key ctrl+r
+expect language=ru
+settings_are $'[setting]\nlanguage=1' || fail "Ctrl+R stored '$(cat "$T/config/Lumora.ini" 2>&1)'"
+caption_is "$LANGUAGE_CAPTION" || fail "Ctrl+R: caption '$(xdotool getwindowname "$wid")'"
 russian() { screenshot ru && [[ "$(signature ru "$(panel2_box)")" != "$(signature start "$(panel2_box)")" ]]; }
-poll 20 russian || fail "the status bar did not change language"
-xdotool key ctrl+e
-poll 20 settings_are $'[setting]\nlanguage=0' || fail "Ctrl+E stored '$(cat "$T/config/Lumora.ini")'"
-poll 20 back_to_title || fail "Ctrl+E did not bring back the English status bar"
-xdotool key ctrl+f
-poll 20 settings_are $'[setting]\nlanguage=0\nsoun=0' || fail "Ctrl+F stored '$(cat "$T/config/Lumora.ini")'"
-xdotool key ctrl+n
-poll 20 settings_are $'[setting]\nlanguage=0\nsoun=1' || fail "Ctrl+N stored '$(cat "$T/config/Lumora.ini")'"
+within russian || fail "the status bar did not change language"
+step xdotool key ctrl+e
+expect language=en
+settings_are $'[setting]\nlanguage=0' || fail "Ctrl+E stored '$(cat "$T/config/Lumora.ini")'"
+within back_to_title || fail "Ctrl+E did not bring back the English status bar"
+step xdotool key ctrl+f
+expect sound=off
+settings_are $'[setting]\nlanguage=0\nsoun=0' || fail "Ctrl+F stored '$(cat "$T/config/Lumora.ini")'"
+step xdotool key ctrl+n
+expect sound=on
+settings_are $'[setting]\nlanguage=0\nsoun=1' || fail "Ctrl+N stored '$(cat "$T/config/Lumora.ini")'"
 
 # --- Mode, Exit -------------------------------------------------------------------
 open_menu
 xdotool key Up Return
-poll 60 ended || fail "Exit did not end the program"
+poll 30 ended || fail "Exit did not end the program"
 rc=0
 wait "$LUMORA_PID" || rc=$?
 if [[ -s "$T/valgrind.log" ]] && ((rc != 0)); then
     cat "$T/valgrind.log" >&2
 fi
-((rc == 0)) || fail "the session ended with exit code $rc (log: $(cat "$T/lumora.log"))"
+((rc == 0)) || fail "the session ended with exit code $rc"
 settings_are $'[setting]\nlanguage=0\nsoun=1' || fail "the settings file changed at the end"
 echo "PASS"

@@ -7,23 +7,25 @@ start_lumora
 wid="$(wait_window "Mervane")"
 name="$(xdotool getwindowname "$wid")"
 [[ "$name" == "$OPENING_CAPTION" ]] || fail "caption is '$name'"
-sleep 1
+ready
+expect mode=idle figure=0
 window_geometry "$wid"
-screenshot title
 # The picture area is the upper half of the client area, less a unit at each
 # side; the title stands near its top left corner in blue with a white edge.
-px=$((WX + WW / 10)) py=$((WY + WH / 5))
-sky="$(pixel title $((WX + WW * 3 / 4)) $((WY + WH * 2 / 5)))"
-read -r r g b <<<"$sky"
-((b > 150 && b > r)) || fail "no day sky in the picture area: $sky"
-blue="$(colour_share title $((WX + WW / 20)) $((WY + WH / 30)) $((WW / 3)) $((WH / 6)) 'rgb(0,0,255)')"
-awk -v s="$blue" 'BEGIN { exit !(s > 0.02) }' || fail "no blue title text (share $blue)"
-white="$(colour_share title $((WX + WW / 20)) $((WY + WH / 30)) $((WW / 3)) $((WH / 6)) 'rgb(255,255,255)')"
-awk -v s="$white" 'BEGIN { exit !(s > 0.002) }' || fail "no white edge of the title (share $white)"
+title_shown() {
+    screenshot title
+    SKY="$(pixel title $((WX + WW * 3 / 4)) $((WY + WH * 2 / 5)))"
+    BLUE="$(colour_share title $((WX + WW / 20)) $((WY + WH / 30)) $((WW / 3)) $((WH / 6)) 'rgb(0,0,255)')"
+    WHITE="$(colour_share title $((WX + WW / 20)) $((WY + WH / 30)) $((WW / 3)) $((WH / 6)) 'rgb(255,255,255)')"
+    local r g b
+    read -r r g b <<<"$SKY"
+    ((b > 150 && b > r)) && awk -v s="$BLUE" -v w="$WHITE" 'BEGIN { exit !(s > 0.02 && w > 0.002) }'
+}
+within title_shown || fail "no title screen: the sky $SKY (day blue expected), the title's blue share $BLUE (> 0.02), its white edge's share $WHITE (> 0.002)"
 
 # A second instance ends at once with exit code 0 and shows no window.
 start=$(date +%s%N)
-timeout 10 "$LUMORA" >"$T/second.log" 2>&1 && rc=0 || rc=$?
+timeout $DEADLINE "$LUMORA" >"$T/second.log" 2>&1 && rc=0 || rc=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 ((rc == 0)) || fail "second instance exit code $rc"
 count="$(xdotool search --onlyvisible --name "Mervane" | wc -l)"
@@ -34,6 +36,8 @@ echo "second instance ended after ${elapsed_ms} ms"
 # A lock left behind by a killed instance does not block the next start.
 kill -9 "$LUMORA_PID"
 wait "$LUMORA_PID" 2>/dev/null || true
+: >"$T/lumora.log"
 start_lumora
 wait_window "Mervane" >/dev/null
+ready
 echo "PASS"

@@ -12,19 +12,23 @@ socket=wayland-lumora-test
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$socket" \
     --idle-time=0 --debug >"$T/weston.log" 2>&1 &
 PIDS+=($!)
-poll 20 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(tail -n 5 "$T/weston.log")"
+poll 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(tail -n 5 "$T/weston.log")"
 export WAYLAND_DISPLAY="$socket"
 
 # The client's side of the protocol goes to stderr with the program's own
-# messages: lines that begin with a time stamp in brackets are the protocol.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$LUMORA" >"$T/lumora.log" 2>"$T/stderr.log" &
+# messages: lines that begin with a time stamp in brackets are the protocol,
+# lines that begin with "lumora.state: " its state lines.
+STATE_LOG="$T/stderr.log"
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$LUMORA" >"$T/lumora.log" 2>"$STATE_LOG" &
 LUMORA_PID=$!
 PIDS+=("$LUMORA_PID")
-sent() { grep -aqF -- "$1" "$T/stderr.log"; }
-own_messages() { grep -avE '^\[ *[0-9.]+\] ' "$T/stderr.log" || true; }
+sent() { grep -aqF -- "$1" "$STATE_LOG"; }
+own_messages() { grep -avE '^(\[ *[0-9.]+\] |lumora\.state: )' "$STATE_LOG" || true; }
 
 version="$("$LUMORA" --version | awk '{print $2}')"
-poll 20 sent "set_title(\"   Mervane.    Lumora v $version\")" || fail "no window with the design caption: $(own_messages | tail -n 5)"
+ready
+expect mode=idle figure=0
+sent "set_title(\"   Mervane.    Lumora v $version\")" || fail "no window with the design caption: $(own_messages | tail -n 5)"
 
 # What the compositor shows: the day sky of the title screen and its blue title.
 drawn() {
@@ -36,14 +40,15 @@ drawn() {
     SKY="$(convert "$T/wayland.png" -fx '(b > 0.6 && b > r + 0.15) ? 1 : 0' -format '%[fx:mean]' info:)"
     awk -v t="$TITLE" -v s="$SKY" 'BEGIN { exit !(t > 0.0005 && s > 0.05) }'
 }
-poll 20 drawn || fail "the title screen is not on the screen (title share $TITLE, sky share $SKY)"
+TITLE="" SKY=""
+within drawn || fail "the title screen is not on the screen (title share $TITLE, sky share $SKY)"
 echo "on the screen: title $TITLE, sky $SKY"
 sent 'xdg_toplevel@' && sent '.set_app_id("io.github.lumora.Lumora")' || fail "the application id is not the menu entry's"
 
 kill -0 "$LUMORA_PID" || fail "the trainer ended by itself"
 kill -TERM "$LUMORA_PID"
 status=0
-timeout 10 tail --pid="$LUMORA_PID" -f /dev/null || fail "the trainer did not end within 10 s of SIGTERM"
+timeout "$DEADLINE" tail --pid="$LUMORA_PID" -f /dev/null || fail "the trainer did not end within $DEADLINE s of SIGTERM"
 wait "$LUMORA_PID" || status=$?
 ((status == 0)) || fail "exit code $status after SIGTERM"
 [[ -z "$(own_messages)" && ! -s "$T/lumora.log" ]] || fail "the trainer printed: $(own_messages; cat "$T/lumora.log")"
