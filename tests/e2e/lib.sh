@@ -78,9 +78,20 @@ start_xvfb() {
     PIDS+=("$XVFB_PID")
 }
 
+# preloaded COMMAND...: runs COMMAND with LUMORA_PRELOAD's libraries
+# preloaded (the sanitizer build: every library kept loaded for the leak
+# report), and nothing else preloaded for the tools the scripts run.
+preloaded() {
+    if [[ -n "${LUMORA_PRELOAD:-}" ]]; then
+        LD_PRELOAD="$LUMORA_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+    else
+        "$@"
+    fi
+}
+
 # start_lumora: starts the binary in the background; LUMORA_PID is its pid.
 start_lumora() {
-    "$LUMORA" >"$T/lumora.log" 2>&1 &
+    preloaded "$LUMORA" >"$T/lumora.log" 2>&1 &
     LUMORA_PID=$!
     PIDS+=("$LUMORA_PID")
 }

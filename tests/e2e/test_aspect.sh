@@ -17,7 +17,7 @@ command -v jq >/dev/null || fail "jq is not installed (scripts/install-deps.sh -
 # run ARGS...: OUT, ERR and CODE of lumora-aspect with ARGS.
 run() {
     CODE=0
-    timeout 10 "$ASPECT" "$@" >"$T/out" 2>"$T/err" || CODE=$?
+    timeout $((10 * ${LUMORA_TEST_SLOW:-1})) "$ASPECT" "$@" >"$T/out" 2>"$T/err" || CODE=$?
     OUT="$(cat "$T/out")" ERR="$(cat "$T/err")"
 }
 

@@ -33,9 +33,9 @@ mkfifo pipe
 for force in "" --force; do
     # The reader gives up after a while: a program that replaced the pipe would
     # leave it waiting for a writer for ever.
-    timeout 20 cat pipe >read.txt &
+    timeout $((60 * ${LUMORA_TEST_SLOW:-1})) cat pipe >read.txt &
     reader=$!
-    timeout 60 "$ATLAS" --format text --figures 1-20 -o pipe $force >/dev/null 2>report.txt ||
+    timeout $((60 * ${LUMORA_TEST_SLOW:-1})) "$ATLAS" --format text --figures 1-20 -o pipe $force >/dev/null 2>report.txt ||
         fail "writing into the pipe ($force) failed: $(cat report.txt)"
     wait "$reader" || fail "the reader of the pipe got nothing ($force)"
     [[ -p pipe ]] || fail "the named pipe was replaced ($force)"

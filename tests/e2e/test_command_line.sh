@@ -8,7 +8,7 @@ unset DISPLAY
 # run ARGS...: OUT, ERR and CODE of the trainer with ARGS.
 run() {
     CODE=0
-    timeout 10 "$LUMORA" "$@" >"$T/out" 2>"$T/err" || CODE=$?
+    timeout "$DEADLINE" "$LUMORA" "$@" >"$T/out" 2>"$T/err" || CODE=$?
     OUT="$(cat "$T/out")" ERR="$(cat "$T/err")"
 }
 

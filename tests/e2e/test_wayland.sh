@@ -19,7 +19,7 @@ export WAYLAND_DISPLAY="$socket"
 # messages: lines that begin with a time stamp in brackets are the protocol,
 # lines that begin with "lumora.state: " its state lines.
 STATE_LOG="$T/stderr.log"
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$LUMORA" >"$T/lumora.log" 2>"$STATE_LOG" &
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client preloaded "$LUMORA" >"$T/lumora.log" 2>"$STATE_LOG" &
 LUMORA_PID=$!
 PIDS+=("$LUMORA_PID")
 sent() { grep -aqF -- "$1" "$STATE_LOG"; }
