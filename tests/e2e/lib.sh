@@ -78,20 +78,16 @@ start_xvfb() {
     PIDS+=("$XVFB_PID")
 }
 
-# preloaded COMMAND...: runs COMMAND with LUMORA_PRELOAD's libraries
-# preloaded (the sanitizer build: every library kept loaded for the leak
-# report), and nothing else preloaded for the tools the scripts run.
-preloaded() {
-    if [[ -n "${LUMORA_PRELOAD:-}" ]]; then
-        LD_PRELOAD="$LUMORA_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
-    else
-        "$@"
-    fi
-}
+# PRELOAD: what `env` is given before a program the scripts start, so that
+# LUMORA_PRELOAD's libraries are preloaded into it (the sanitizer build: every
+# library kept loaded for the leak report) and into nothing else. `env` runs
+# the program in its own process: $! is the program's pid.
+PRELOAD=()
+[[ -z "${LUMORA_PRELOAD:-}" ]] || PRELOAD=("LD_PRELOAD=$LUMORA_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}")
 
 # start_lumora: starts the binary in the background; LUMORA_PID is its pid.
 start_lumora() {
-    preloaded "$LUMORA" >"$T/lumora.log" 2>&1 &
+    env "${PRELOAD[@]}" "$LUMORA" >"$T/lumora.log" 2>&1 &
     LUMORA_PID=$!
     PIDS+=("$LUMORA_PID")
 }

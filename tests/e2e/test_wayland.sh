@@ -19,7 +19,7 @@ export WAYLAND_DISPLAY="$socket"
 # messages: lines that begin with a time stamp in brackets are the protocol,
 # lines that begin with "lumora.state: " its state lines.
 STATE_LOG="$T/stderr.log"
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client preloaded "$LUMORA" >"$T/lumora.log" 2>"$STATE_LOG" &
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client env "${PRELOAD[@]}" "$LUMORA" >"$T/lumora.log" 2>"$STATE_LOG" &
 LUMORA_PID=$!
 PIDS+=("$LUMORA_PID")
 sent() { grep -aqF -- "$1" "$STATE_LOG"; }
@@ -37,7 +37,8 @@ drawn() {
     mv "$T"/wayland-screenshot-*.png "$T/wayland.png" 2>/dev/null || return 1
     TITLE="$(colour_share wayland 0 0 1280 1024 'rgb(0,0,255)')"
     # Sky: bright pixels clearly bluer than red; the desktop around is grey.
-    SKY="$(convert "$T/wayland.png" -fx '(b > 0.6 && b > r + 0.15) ? 1 : 0' -format '%[fx:mean]' info:)"
+    # Every fourth pixel each way: -fx is slow, and the sky is large.
+    SKY="$(convert "$T/wayland.png" -sample 25% -fx '(b > 0.6 && b > r + 0.15) ? 1 : 0' -format '%[fx:mean]' info:)"
     awk -v t="$TITLE" -v s="$SKY" 'BEGIN { exit !(t > 0.0005 && s > 0.05) }'
 }
 TITLE="" SKY=""
