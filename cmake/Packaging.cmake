@@ -33,7 +33,7 @@ if(LUMORA_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${lumora_runtime_depends}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6multimedia6, ${lumora_runtime_depends}")
+        "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libpulse0, ${lumora_runtime_depends}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 

@@ -13,8 +13,8 @@ packages=(
     qt6-wayland
     # fonts: "Arial" resolves to the metric-compatible Liberation Sans, with Cyrillic
     fonts-liberation2 fonts-dejavu-core
-    # sound output through PulseAudio
-    pulseaudio pulseaudio-utils
+    # sound output through PulseAudio (the beep talks to it through libpulse)
+    libpulse-dev pulseaudio pulseaudio-utils
     # tests: a real X server, input, screenshots
     xvfb xauth xdotool imagemagick x11-utils
 )

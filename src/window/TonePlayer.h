@@ -1,5 +1,6 @@
 // The trainer's beep on the sound device: 850 Hz for 40 ms through the
-// default audio output. The tone plays on its own; whoever beeps waits.
+// sound server's default output. The tone plays on its own; whoever beeps
+// waits, and no call of the beep ever waits on the sound server.
 #pragma once
 
 #include <QtGlobal>
@@ -15,8 +16,8 @@ namespace lumora {
 class ToneOutput {
 public:
     virtual ~ToneOutput() = default;
-    // Makes the output ready for the tone, anew when the default output has
-    // changed; false when there is none or it cannot play the tone.
+    // Makes the output ready for the tone, connecting anew to a sound server
+    // that went away; false when there is none.
     virtual bool Open() = 0;
     // Starts the tone; false when the output failed at once.
     virtual bool Start() = 0;
@@ -30,9 +31,12 @@ public:
     std::function<void()> on_stopped;
 };
 
-// The default audio output of the system, through Qt Multimedia.
+// The default audio output: on Linux the sound server's (PulseAudio, or
+// PipeWire's PulseAudio server) through libpulse, elsewhere the system's
+// through Qt Multimedia; silent where there is none.
 std::unique_ptr<ToneOutput> AudioToneOutput();
-// Whether the system offers an audio output at all.
+// Whether there is an audio output at all; on Linux, whether a sound server
+// answers and offers one, waiting at most two seconds for its answers.
 bool HasAudioOutput();
 
 class TonePlayer {

@@ -140,7 +140,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -z "$(field Homepage)" ]] || fail "Homepage names an address the project does not publish: $(field Homepage)"
 # The names alone, versions dropped: " a b c|d ".
 depends=" $(field Depends | sed 's/ *([^)]*)//g; s/ *| */|/g; s/, */ /g') "
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins \
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libqt6svg6 qt6-qpa-plugins \
     qt6-wayland fonts-liberation2 libc6 libstdc++6; do
     [[ "$depends" == *" $package "* ]] || fail "Depends lacks $package: $(field Depends)"
 done
