@@ -22,7 +22,7 @@
 #include "window/DesktopStyle.h"
 #include "window/FontWarmUp.h"
 #include "window/Session.h"
-#include "window/TerminationSignals.h"
+#include "base/TerminationSignals.h"
 
 namespace lumora {
 

@@ -2,10 +2,11 @@
 # lumora-aspect's window as a user runs it under Xvfb: it opens in the
 # language and at the aspect the settings file holds, the arrow keys turn her
 # (her green sidelight gives way to her red one in the picture), a screenshot
-# at a known aspect, and Ctrl+Q closes it keeping the trainer's lines byte for
-# byte. The checks look at the screen and the file (no AT-SPI: the window's
-# texts and names are checked by tests/aspectwindow). The program is
-# $LUMORA_ASPECT, or lumora-aspect beside the trainer given in $1.
+# at a known aspect, and Ctrl+Q, and then a session's end (SIGTERM), close it
+# keeping her aspect and the trainer's lines byte for byte. The checks look
+# at the screen and the file (no AT-SPI: the window's texts and names are
+# checked by tests/aspectwindow). The program is $LUMORA_ASPECT, or
+# lumora-aspect beside the trainer given in $1.
 ASPECT="${LUMORA_ASPECT:-$(dirname "$1")/lumora-aspect}"
 source "$(dirname "$0")/lib.sh" "$ASPECT"
 command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh --tests)"
@@ -60,4 +61,21 @@ poll 30 bash -c "! kill -0 $LUMORA_PID 2>/dev/null" || fail "Ctrl+Q did not clos
 cmp -s -n "$(stat -c %s "$T/trainer.ini")" "$T/trainer.ini" "$ini" || fail "the trainer's lines changed: $(cat -A "$ini")"
 grep -q '^aspect=270$' "$ini" || fail "the aspect was not kept: $(cat "$ini")"
 grep -q '^kind=power$' "$ini" || fail "the kind was not kept: $(cat "$ini")"
+
+# A session's end (SIGTERM) closes the window as Ctrl+Q does: exit code 0,
+# and the choices kept.
+start_lumora
+wid="$(wait_window 'Lumora Aspect: огни с любого ракурса')"
+ready
+expect aspect=270
+key "$wid" $(printf 'shift+Right %.0s' $(seq 9))
+ahead() { [[ "$(field "$(state_lines | tail -n 1)" aspect)" == 0 ]]; }
+poll 30 ahead || fail "nine turns of 10 degrees to starboard did not bring her aspect to 0: $(state_lines | tail -n 1)"
+kill -TERM "$LUMORA_PID"
+status=0
+timeout "$DEADLINE" tail --pid="$LUMORA_PID" -f /dev/null || fail "lumora-aspect did not end within $DEADLINE s of SIGTERM"
+wait "$LUMORA_PID" || status=$?
+((status == 0)) || fail "exit code $status after SIGTERM"
+grep -q '^aspect=0$' "$ini" || fail "SIGTERM lost the aspect: $(cat "$ini")"
+cmp -s -n "$(stat -c %s "$T/trainer.ini")" "$T/trainer.ini" "$ini" || fail "the trainer's lines changed: $(cat -A "$ini")"
 echo PASS

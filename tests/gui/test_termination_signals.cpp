@@ -5,7 +5,7 @@
 #include <csignal>
 #include "TestMain.h"
 
-#include "window/TerminationSignals.h"
+#include "base/TerminationSignals.h"
 
 namespace test_termination_signals {
 

@@ -1,6 +1,6 @@
 // Termination signals into the event loop, through a socket pair: the signal
 // handler only writes a byte, the loop reads it and calls the way out.
-#include "window/TerminationSignals.h"
+#include "base/TerminationSignals.h"
 
 #include <QtGlobal>
 
