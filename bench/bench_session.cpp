@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "trainer/Random.h"
+#include "base/Random.h"
 #include "window/Dialogs.h"
 #include "window/MainWindow.h"
 #include "window/Session.h"

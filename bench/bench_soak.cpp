@@ -24,9 +24,9 @@
 
 #include "RecordingScreen.h"
 #include "TrainerInvariants.h"
+#include "base/Random.h"
 #include "content/Figures.h"
 #include "trainer/Menus.h"
-#include "trainer/Random.h"
 #include "trainer/Trainer.h"
 
 using namespace lumora;

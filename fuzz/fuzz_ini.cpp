@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/IniFile.h"
+#include "base/IniFile.h"
 
 namespace lumora {
 namespace {

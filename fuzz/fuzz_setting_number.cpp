@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "trainer/SettingValue.h"
+#include "base/SettingValue.h"
 
 namespace lumora {
 namespace {

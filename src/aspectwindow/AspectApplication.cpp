@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "aspectwindow/AspectWindow.h"
+#include "base/SettingsLocation.h"
 #include "base/TerminationSignals.h"
 #include "content/Version.h"
-#include "trainer/SettingsLocation.h"
 
 namespace lumora {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "trainer/IniFile.h"
+#include "base/IniFile.h"
 
 namespace lumora {
 

@@ -24,7 +24,7 @@
 #include "aspectwindow/AspectSettings.h"
 #include "aspectwindow/PlanView.h"
 #include "aspectwindow/SeaView.h"
-#include "trainer/LanguageSetting.h"
+#include "base/LanguageSetting.h"
 
 namespace lumora {
 

@@ -22,9 +22,9 @@
 
 #include "aspect/AspectState.h"
 #include "aspect/ExerciseSession.h"
+#include "base/Clock.h"
 #include "base/StateLog.h"
 #include "content/Language.h"
-#include "trainer/Clock.h"
 
 class QCheckBox;
 class QComboBox;

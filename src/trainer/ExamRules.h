@@ -2,8 +2,8 @@
 // examination and the printed examination papers.
 #pragma once
 
+#include "base/Random.h"
 #include "content/Figures.h"
-#include "trainer/Random.h"
 
 namespace lumora {
 

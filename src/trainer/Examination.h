@@ -4,12 +4,12 @@
 #include <QString>
 #include <array>
 
+#include "base/Random.h"
 #include "content/Language.h"
 #include "scene/Scene.h"
 #include "trainer/ExamClock.h"
 #include "trainer/ExamRules.h"
 #include "trainer/Interaction.h"
-#include "trainer/Random.h"
 #include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
 

@@ -1,14 +1,14 @@
 // The trainer's event steps.
 #include "trainer/Trainer.h"
 
+#include "base/IniFile.h"
+#include "base/LanguageSetting.h"
+#include "base/SettingValue.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "trainer/Captions.h"
 #include "trainer/InfoBoxes.h"
-#include "trainer/IniFile.h"
-#include "trainer/LanguageSetting.h"
 #include "trainer/Layout.h"
-#include "trainer/SettingValue.h"
 #include "trainer/StateLine.h"
 #include "trainer/Status.h"
 

@@ -8,11 +8,11 @@
 #include <QString>
 #include <utility>
 
+#include "base/Random.h"
 #include "scene/FlashingLights.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
-#include "trainer/Random.h"
 #include "trainer/Screen.h"
 #include "trainer/TrainerState.h"
 #include "trainer/WaitGate.h"

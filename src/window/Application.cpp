@@ -14,15 +14,15 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/Random.h"
+#include "base/SettingsLocation.h"
+#include "base/TerminationSignals.h"
 #include "content/Version.h"
 #include "paint/Display.h"
-#include "trainer/Random.h"
-#include "trainer/SettingsLocation.h"
 #include "window/CommandLine.h"
 #include "window/DesktopStyle.h"
 #include "window/FontWarmUp.h"
 #include "window/Session.h"
-#include "base/TerminationSignals.h"
 
 namespace lumora {
 

@@ -7,9 +7,9 @@
 #include <QString>
 #include <memory>
 
+#include "base/Clock.h"
+#include "base/Random.h"
 #include "base/StateLog.h"
-#include "trainer/Clock.h"
-#include "trainer/Random.h"
 #include "trainer/Trainer.h"
 #include "window/MainWindow.h"
 #include "window/TonePlayer.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "trainer/Clock.h"
+#include "base/Clock.h"
 
 namespace lumora {
 

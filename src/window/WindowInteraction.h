@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "base/Clock.h"
 #include "trainer/Interaction.h"
-#include "trainer/Clock.h"
 
 class QWidget;
 

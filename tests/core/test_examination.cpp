@@ -9,13 +9,13 @@
 #include <set>
 
 #include "StepRig.h"
+#include "base/Random.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "scene/Scene.h"
 #include "trainer/ExamClock.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
-#include "trainer/Random.h"
 #include "trainer/Status.h"
 #include "trainer/TrainerState.h"
 

@@ -8,8 +8,8 @@
 #include <QtTest>
 #include "TestMain.h"
 
-#include "trainer/IniFile.h"
-#include "trainer/SettingsLocation.h"
+#include "base/IniFile.h"
+#include "base/SettingsLocation.h"
 
 namespace test_ini {
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 #include "TestMain.h"
 
-#include "trainer/IniFile.h"
+#include "base/IniFile.h"
 
 #ifndef LUMORA_INI_WRITER
 #error "LUMORA_INI_WRITER must name the ini_writer program"

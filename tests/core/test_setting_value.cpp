@@ -4,7 +4,7 @@
 #include <optional>
 #include "TestMain.h"
 
-#include "trainer/SettingValue.h"
+#include "base/SettingValue.h"
 
 namespace test_setting_value {
 

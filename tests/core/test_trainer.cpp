@@ -5,10 +5,10 @@
 #include "TestMain.h"
 
 #include "RecordingWindow.h"
+#include "base/IniFile.h"
 #include "content/Descriptions.h"
 #include "trainer/Captions.h"
 #include "trainer/InfoBoxes.h"
-#include "trainer/IniFile.h"
 #include "trainer/Status.h"
 #include "trainer/Trainer.h"
 

@@ -10,7 +10,7 @@
 #include "TestMain.h"
 
 #include "WindowRig.h"
-#include "trainer/Random.h"
+#include "base/Random.h"
 #include "window/Application.h"
 #include "window/DesktopStyle.h"
 #include "window/FontWarmUp.h"

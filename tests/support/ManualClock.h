@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "trainer/Clock.h"
+#include "base/Clock.h"
 
 namespace lumora::test {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "RecordingWindow.h"
+#include "base/Random.h"
 #include "scene/Scene.h"
 #include "trainer/Examination.h"
 #include "trainer/Preview.h"
-#include "trainer/Random.h"
 #include "trainer/TrainerState.h"
 
 namespace lumora::test {

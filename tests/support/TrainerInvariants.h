@@ -17,10 +17,10 @@
 #include <utility>
 
 #include "RecordingScreen.h"
+#include "base/IniFile.h"
 #include "content/Descriptions.h"
 #include "content/Figures.h"
 #include "trainer/Examination.h"
-#include "trainer/IniFile.h"
 #include "trainer/Menus.h"
 #include "trainer/Status.h"
 #include "trainer/Trainer.h"

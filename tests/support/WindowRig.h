@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ManualClock.h"
-#include "trainer/Random.h"
+#include "base/Random.h"
 #include "window/Dialogs.h"
 #include "window/Session.h"
 

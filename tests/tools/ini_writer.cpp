@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "trainer/IniFile.h"
+#include "base/IniFile.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {

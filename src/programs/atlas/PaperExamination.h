@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Random.h"
 #include "trainer/ExamRules.h"
-#include "trainer/Random.h"
 
 namespace lumora {
 

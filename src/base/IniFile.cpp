@@ -2,7 +2,7 @@
 // handled as bytes, so that a write changes the one line it must and leaves
 // every other byte (comments, blank lines, line ends, text in other encodings)
 // exactly as it was.
-#include "trainer/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Where the settings file lies: the user's configuration folder.
-#include "trainer/SettingsLocation.h"
+#include "base/SettingsLocation.h"
 
 #include <QStandardPaths>
 

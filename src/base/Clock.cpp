@@ -1,5 +1,5 @@
 // The system's monotonic clock.
-#include "trainer/Clock.h"
+#include "base/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

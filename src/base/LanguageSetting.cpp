@@ -1,8 +1,8 @@
 // The interface language in the settings file.
-#include "trainer/LanguageSetting.h"
+#include "base/LanguageSetting.h"
 
-#include "trainer/IniFile.h"
-#include "trainer/SettingValue.h"
+#include "base/IniFile.h"
+#include "base/SettingValue.h"
 
 namespace lumora {
 

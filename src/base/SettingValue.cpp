@@ -1,6 +1,6 @@
 // The number that a stored setting stands for, read digit by digit so that
 // rounding is exact and no text can overflow.
-#include "trainer/SettingValue.h"
+#include "base/SettingValue.h"
 
 namespace lumora {
 
