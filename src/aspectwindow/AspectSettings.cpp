@@ -65,17 +65,18 @@ void LoadAspectChoices(const QString& file, AspectState& state) {
 
 bool SaveAspectChoices(const QString& file, const AspectState& state) {
     const std::string_view kind = state.Kind().id;
-    bool ok = ini::WriteIni(file, kSection, kKind, QString::fromLatin1(kind.data(), qsizetype(kind.size())));
-    ok = ini::WriteIni(file, kSection, kLength, Text(state.Length())) && ok;
-    ok =
-        ini::WriteIni(file, kSection, kBreadth, state.BreadthSet() ? Text(state.Breadth()) : QString()) && ok;
-    ok = ini::WriteIni(file, kSection, kAspect, Text(state.Aspect())) && ok;
-    ok = ini::WriteIni(file, kSection, kRange, Text(state.Range())) && ok;
-    ok = ini::WriteIni(file, kSection, kEye, Text(state.Eye())) && ok;
-    ok = ini::WriteIni(file, kSection, kBinoculars,
-                       state.Binoculars() ? QStringLiteral("1") : QStringLiteral("0")) &&
-         ok;
-    return ok;
+    // One write for all of them: the file is replaced once, and a failure
+    // leaves the choices saved before whole.
+    const ini::Entry entries[] = {
+        {kKind, QString::fromLatin1(kind.data(), qsizetype(kind.size()))},
+        {kLength, Text(state.Length())},
+        {kBreadth, state.BreadthSet() ? Text(state.Breadth()) : QString()},
+        {kAspect, Text(state.Aspect())},
+        {kRange, Text(state.Range())},
+        {kEye, Text(state.Eye())},
+        {kBinoculars, state.Binoculars() ? QStringLiteral("1") : QStringLiteral("0")},
+    };
+    return ini::WriteIni(file, kSection, entries);
 }
 
 }  // namespace lumora

@@ -12,7 +12,9 @@
 #include <QStringView>
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumora {
@@ -251,23 +253,17 @@ QString ReadValue(const QString& file, const QString& section, const QString& ke
     return FirstCharacters(QString::fromUtf8(value.data(), qsizetype(value.size())), kMaxValueLength);
 }
 
-bool WriteValue(const QString& file, const QString& section, const QString& key, const QString& value) {
+// `data` with `value` stored under `key` in `section`, as WriteIni describes;
+// nothing when a name could not be stored as given.
+std::optional<QByteArray> Edit(const QByteArray& data, const QString& section, const QString& key,
+                               const QString& value) {
     const QString wanted_section = TrimName(section);
     const QString wanted_key = TrimName(key);
-    if (file.isEmpty() || !ValidSectionName(wanted_section) || !ValidKeyName(wanted_key)) {
-        return false;
+    if (!ValidSectionName(wanted_section) || !ValidKeyName(wanted_key)) {
+        return std::nullopt;
     }
     QString one_line = value;
     one_line.replace(u'\r', u' ').replace(u'\n', u' ');
-
-    QByteArray data;
-    const LoadResult loaded = Load(file, data);
-    if (loaded == LoadResult::kFailed) {
-        return false;
-    }
-    if (loaded == LoadResult::kMissing && !QDir().mkpath(QFileInfo(file).absolutePath())) {
-        return false;
-    }
 
     const std::vector<Line> lines = SplitLines(data);
     const Location location = Locate(data, lines, wanted_section, wanted_key);
@@ -300,12 +296,35 @@ bool WriteValue(const QString& file, const QString& section, const QString& key,
         result += '[' + wanted_section.toUtf8() + ']' + eol;
         result += wanted_key.toUtf8() + '=' + one_line.toUtf8() + eol;
     }
+    return result;
+}
+
+bool WriteValues(const QString& file, const QString& section, std::span<const Entry> entries) {
+    if (file.isEmpty()) {
+        return false;
+    }
+    QByteArray data;
+    const LoadResult loaded = Load(file, data);
+    if (loaded == LoadResult::kFailed) {
+        return false;
+    }
+    // Every name is checked before anything is written: all or nothing.
+    for (const Entry& entry : entries) {
+        std::optional<QByteArray> edited = Edit(data, section, entry.key, entry.value);
+        if (!edited) {
+            return false;
+        }
+        data = std::move(*edited);
+    }
+    if (loaded == LoadResult::kMissing && !QDir().mkpath(QFileInfo(file).absolutePath())) {
+        return false;
+    }
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (out.write(result) != result.size()) {
+    if (out.write(data) != data.size()) {
         out.cancelWriting();
         return false;
     }
@@ -324,8 +343,13 @@ QString ReadIni(const QString& file, const QString& section, const QString& key,
 }
 
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value) {
+    const Entry entry{key, value};
+    return WriteIni(file, section, std::span<const Entry>(&entry, 1));
+}
+
+bool WriteIni(const QString& file, const QString& section, std::span<const Entry> entries) {
     try {
-        return WriteValue(file, section, key, value);
+        return WriteValues(file, section, entries);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace lumora {
 namespace ini {
@@ -34,6 +35,18 @@ QString ReadIni(const QString& file, const QString& section, const QString& key,
 // holding "=" or beginning with "[", ";" or "#", or either holding a line break.
 // Blanks around either name are ignored, in reads and in writes.
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value);
+
+// One key and its value, for the write of several at once.
+struct Entry {
+    QString key;
+    QString value;
+};
+
+// Stores every entry under its key in `section` of `file`, in order, in one
+// write: the file holds afterwards the same bytes as after one WriteIni per
+// entry, and is replaced once. All or nothing: a name that could not be
+// stored fails the whole write and leaves the file as it was.
+bool WriteIni(const QString& file, const QString& section, std::span<const Entry> entries);
 
 }  // namespace ini
 }  // namespace lumora

@@ -61,6 +61,9 @@ private slots:
     void write_data();
     void write();
     void writeSequenceFromNoFile();
+    void writeSeveralAtOnce_data() { write_data(); }
+    void writeSeveralAtOnce();
+    void writeSeveralIsAllOrNothing();
     void writeCreatesFolder();
     void badNames_data();
     void badNames();
@@ -285,6 +288,47 @@ void TestIni::writeSequenceFromNoFile() {
     // Nothing but the file is left in the folder (no temporary files).
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("session*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("session.ini")});
+}
+
+// Several keys in one write give the same bytes as one write per key, on
+// every file of the single writes' table.
+void TestIni::writeSeveralAtOnce() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    const ini::Entry entries[] = {{key, value},
+                                  {QStringLiteral("added"), QStringLiteral("2")},
+                                  {QStringLiteral(" soun "), QStringLiteral("1")},
+                                  {key, value + u'!'}};
+    const QString one_by_one = Path(QStringLiteral("one-by-one.ini"));
+    const QString at_once = Path(QStringLiteral("at-once.ini"));
+    for (const QString& path : {one_by_one, at_once}) {
+        QFile::remove(path);
+        if (before != kNoFile) {
+            Put(path, before);
+        }
+    }
+    for (const ini::Entry& entry : entries) {
+        QVERIFY(ini::WriteIni(one_by_one, QStringLiteral("setting"), entry.key, entry.value));
+    }
+    QVERIFY(ini::WriteIni(at_once, QStringLiteral("setting"), entries));
+    QCOMPARE(Get(at_once), Get(one_by_one));
+}
+
+// A name that cannot be stored fails the whole write: the file stays as it
+// was, and none is made where there was none.
+void TestIni::writeSeveralIsAllOrNothing() {
+    const ini::Entry entries[] = {{QStringLiteral("language"), QStringLiteral("1")},
+                                  {QStringLiteral("bad=key"), QStringLiteral("0")}};
+    const QString path = Path(QStringLiteral("all-or-nothing.ini"));
+    QFile::remove(path);
+    QVERIFY(!ini::WriteIni(path, QStringLiteral("setting"), entries));
+    QVERIFY(!QFileInfo::exists(path));
+    const QByteArray before("[setting]\r\nlanguage=0\r\n");
+    Put(path, before);
+    QVERIFY(!ini::WriteIni(path, QStringLiteral("setting"), entries));
+    QCOMPARE(Get(path), before);
 }
 
 void TestIni::writeCreatesFolder() {
