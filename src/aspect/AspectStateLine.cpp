@@ -1,16 +1,14 @@
 // lumora-aspect's state line (AspectStateLine.h).
 #include "aspect/AspectStateLine.h"
 
+#include "base/Utf8.h"
+
 namespace lumora {
 
 namespace {
 
 QString Number(double value) {
     return QString::number(value, 'g', 10);
-}
-
-QLatin1String Word(std::string_view text) {
-    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QLatin1String PhaseWord(ExercisePhase phase) {
@@ -56,11 +54,11 @@ QString AspectStateLine(const AspectState& state, const ExerciseSession& exercis
     }
     QString line =
         QStringLiteral("steps=%1 kind=%2 length=%3 aspect=%4 range=%5 eye=%6 binoculars=%7 language=%8")
-            .arg(QString::number(steps), show_kind ? QString(Word(state.Kind().id)) : hidden,
+            .arg(QString::number(steps), show_kind ? Utf8(state.Kind().id) : hidden,
                  show_kind ? Number(state.Length()) : hidden, show_aspect ? Number(state.Aspect()) : hidden,
                  Number(state.Range()), Number(state.Eye()),
                  state.Binoculars() ? QLatin1String("on") : QLatin1String("off"),
-                 Word(LanguageCode(language)));
+                 Utf8(LanguageCode(language)));
     line += QStringLiteral(" exercise=%1").arg(PhaseWord(phase));
     if (phase != ExercisePhase::kIdle) {
         line += QStringLiteral(" question=%1/%2 part=%3 answered=%4/%5")

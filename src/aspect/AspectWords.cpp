@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "base/Utf8.h"
+
 namespace lumora {
 
 namespace {
@@ -204,8 +206,7 @@ QString ColoursWords(std::span<const SeenLamp> seen, Language language) {
 }
 
 QString KindName(const VesselKindInfo& kind, Language language) {
-    const std::string_view name = NameIn(kind, language);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return Utf8(NameIn(kind, language));
 }
 
 }  // namespace lumora

@@ -6,14 +6,11 @@
 
 #include "aspect/AspectWords.h"
 #include "aspect/ViewReport.h"
+#include "base/Utf8.h"
 
 namespace lumora {
 
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The words of the text edition, UTF-8; %1... as QString::arg fills them.
 struct DrillTexts {

@@ -5,14 +5,11 @@
 #include "aspect/AspectWords.h"
 #include "aspect/DrillReport.h"
 #include "aspect/Encounter.h"
+#include "base/Utf8.h"
 
 namespace lumora {
 
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The words of the lines, UTF-8; %1... as QString::arg fills them.
 struct Words {

@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "aspect/AspectWords.h"
+#include "base/Utf8.h"
 
 namespace lumora {
 
 namespace {
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A number for a reader: at most two decimals, with the decimal mark of
 // `language`.
@@ -24,7 +21,7 @@ QString Figure(double value, Language language) {
 
 // The rules of a kind in `language`: "Rule 23(a)" or «Правило 23(a)».
 QString RulesText(const VesselKindInfo& kind, Language language) {
-    return Latin1(kind.rules)
+    return Utf8(kind.rules)
         .replace(QStringLiteral("Rule"),
                  ByLanguage(language, QStringLiteral("Rule"), QStringLiteral("Правило")));
 }
@@ -68,7 +65,7 @@ QString JsonString(const QString& text) {
 
 QString SeenLampJson(const SeenLamp& lamp) {
     return QStringLiteral(R"({"role": %1, "colour": %2, "flashing": %3, "x": %4, "y": %5, "intensity": %6})")
-        .arg(JsonString(Latin1(RoleName(lamp.role))), JsonString(Latin1(ColourName(lamp.colour))),
+        .arg(JsonString(Utf8(RoleName(lamp.role))), JsonString(Utf8(ColourName(lamp.colour))),
              lamp.flashing ? QStringLiteral("true") : QStringLiteral("false"), JsonNumber(lamp.x),
              JsonNumber(lamp.y), JsonNumber(lamp.intensity));
 }
@@ -82,7 +79,7 @@ QString ViewJson(const ViewReport& report, Language language) {
     return QStringLiteral(
                R"({"kind": %1, "length": %2, "breadth": %3, "aspect": %4, "range": %5, "eye": %6, )"
                R"("lights": [%7], "seen": %8})")
-               .arg(JsonString(Latin1(report.kind->id)), JsonNumber(report.vessel.length),
+               .arg(JsonString(Utf8(report.kind->id)), JsonNumber(report.vessel.length),
                     JsonNumber(report.vessel.breadth), JsonNumber(observer.aspect),
                     JsonNumber(observer.range), JsonNumber(observer.eye), lights.join(QStringLiteral(", ")),
                     JsonString(SeenWords(report.seen, language))) +

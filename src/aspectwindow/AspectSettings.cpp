@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/IniFile.h"
+#include "base/Utf8.h"
 
 namespace lumora {
 
@@ -64,11 +65,10 @@ void LoadAspectChoices(const QString& file, AspectState& state) {
 }
 
 bool SaveAspectChoices(const QString& file, const AspectState& state) {
-    const std::string_view kind = state.Kind().id;
     // One write for all of them: the file is replaced once, and a failure
     // leaves the choices saved before whole.
     const ini::Entry entries[] = {
-        {kKind, QString::fromLatin1(kind.data(), qsizetype(kind.size()))},
+        {kKind, Utf8(state.Kind().id)},
         {kLength, Text(state.Length())},
         {kBreadth, state.BreadthSet() ? Text(state.Breadth()) : QString()},
         {kAspect, Text(state.Aspect())},

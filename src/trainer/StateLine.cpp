@@ -1,6 +1,8 @@
 // The trainer's state line (StateLine.h).
 #include "trainer/StateLine.h"
 
+#include "base/Utf8.h"
+
 namespace lumora {
 
 namespace {
@@ -55,8 +57,7 @@ QString StateLine(const TrainerState& state, const Examination& examination, int
                "steps=%1 mode=%2 figure=%3 question=%4 phase=%5 right=%6 marks=%7 language=%8 sound=%9")
         .arg(QString::number(steps), ModeWord(state.mode), QString::number(state.current_figure),
              QString::number(record.question_no), PhaseWord(examination.Phase()),
-             QString::number(record.right_answers), marks,
-             QLatin1String(LanguageCode(state.language).data(), LanguageCode(state.language).size()),
+             QString::number(record.right_answers), marks, Utf8(LanguageCode(state.language)),
              state.sound_on ? QLatin1String("on") : QLatin1String("off"));
 }
 

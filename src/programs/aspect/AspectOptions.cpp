@@ -10,6 +10,7 @@
 
 #include "aspect/DrillReport.h"
 #include "aspect/ViewReport.h"
+#include "base/Utf8.h"
 #include "content/Version.h"
 
 namespace lumora {
@@ -46,10 +47,6 @@ constexpr std::array kOptions{
 
 QString Name(const OptionRow& row) {
     return QString::fromLatin1(row.name);
-}
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
