@@ -511,11 +511,7 @@ void AspectWindow::ReportState() {
     if (!isVisible()) {
         return;
     }
-    const QString line = AspectStateLine(state_, exercise_, language_, shown_);
-    if (state_log_.IsNew(line)) {
-        repaint();  // what the line says is on the screen before it is said
-        state_log_.Write(line);
-    }
+    state_log_.Report(AspectStateLine(state_, exercise_, language_, shown_), [this] { repaint(); });
 }
 
 void AspectWindow::closeEvent(QCloseEvent* event) {

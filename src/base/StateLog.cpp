@@ -9,10 +9,11 @@ const QLoggingCategory& StateLog() {
     return lcState();
 }
 
-void StateReporter::Write(const QString& line) {
-    if (!IsNew(line)) {
+void StateReporter::Report(const QString& line, const std::function<void()>& show) {
+    if (line == last_) {
         return;
     }
+    show();
     last_ = line;
     qCInfo(lcState).noquote() << line;
 }

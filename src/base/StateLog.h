@@ -16,6 +16,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <functional>
 
 namespace lumora {
 
@@ -27,10 +28,10 @@ public:
     // Whether anyone asked for the lines: when not, nothing need be made.
     static bool Enabled() { return StateLog().isInfoEnabled(); }
 
-    // Whether `line` differs from the last line written.
-    bool IsNew(const QString& line) const { return line != last_; }
-    // Writes `line` unless it is the one written last.
-    void Write(const QString& line);
+    // Writes `line` unless it is the one written last; `show` runs first,
+    // only for a line that is written, so that the window shows what the
+    // line says before it is said.
+    void Report(const QString& line, const std::function<void()>& show);
 
 private:
     QString last_;

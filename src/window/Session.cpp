@@ -34,13 +34,7 @@ void Session::ReportState() {
     if (!StateReporter::Enabled() || !window_.isVisible() || window_.ResizePending()) {
         return;
     }
-    const QString line = trainer_.Describe();
-    if (!state_log_.IsNew(line)) {
-        return;
-    }
-    // What the line says is on the screen before it is said.
-    window_.repaint();
-    state_log_.Write(line);
+    state_log_.Report(trainer_.Describe(), [this] { window_.repaint(); });
 }
 
 void Session::End() {
