@@ -5,6 +5,7 @@
 #include <QtTest>
 #include "TestMain.h"
 
+#include "StateField.h"
 #include "aspect/AspectState.h"
 #include "aspect/AspectStateLine.h"
 #include "aspect/ExerciseSession.h"
@@ -12,20 +13,7 @@
 namespace test_aspect_state_line {
 
 using namespace lumora;
-
-namespace {
-
-// The value of `key` in `line`, or a null string.
-QString Field(const QString& line, const QString& key) {
-    for (const QString& field : line.split(QLatin1Char(' '))) {
-        if (field.startsWith(key + QLatin1Char('='))) {
-            return field.mid(key.size() + 1);
-        }
-    }
-    return {};
-}
-
-}  // namespace
+using test::StateField;
 
 class TestAspectStateLine : public QObject {
     Q_OBJECT
@@ -35,12 +23,12 @@ private slots:
         state.SetKind(VesselKind::kSailing);
         state.SetAspect(270);
         const QString line = AspectStateLine(state, ExerciseSession(), Language::kRussian, 4);
-        QCOMPARE(Field(line, "steps"), QStringLiteral("4"));
-        QCOMPARE(Field(line, "kind"), QStringLiteral("sailing"));
-        QCOMPARE(Field(line, "aspect"), QStringLiteral("270"));
-        QCOMPARE(Field(line, "language"), QStringLiteral("ru"));
-        QCOMPARE(Field(line, "exercise"), QStringLiteral("idle"));
-        QVERIFY(Field(line, "question").isNull());
+        QCOMPARE(StateField(line, "steps"), QStringLiteral("4"));
+        QCOMPARE(StateField(line, "kind"), QStringLiteral("sailing"));
+        QCOMPARE(StateField(line, "aspect"), QStringLiteral("270"));
+        QCOMPARE(StateField(line, "language"), QStringLiteral("ru"));
+        QCOMPARE(StateField(line, "exercise"), QStringLiteral("idle"));
+        QVERIFY(StateField(line, "question").isNull());
     }
 
     // Through the first question part by part: what is said follows what the
@@ -53,20 +41,20 @@ private slots:
         state.SetAspect(exercise.Question().encounter.aspect);
         for (int part = 0; part < 3 && exercise.Open(); ++part) {
             const QString asking = AspectStateLine(state, exercise, Language::kEnglish, 1);
-            QCOMPARE(Field(asking, "exercise"), QStringLiteral("asking"));
-            QCOMPARE(Field(asking, "question"), QStringLiteral("1/%1").arg(exercise.Count()));
-            QCOMPARE(Field(asking, "kind") == QStringLiteral("hidden"), !exercise.KindRevealed());
-            QCOMPARE(Field(asking, "length") == QStringLiteral("hidden"), !exercise.KindRevealed());
-            QCOMPARE(Field(asking, "aspect") == QStringLiteral("hidden"), !exercise.AspectRevealed());
+            QCOMPARE(StateField(asking, "exercise"), QStringLiteral("asking"));
+            QCOMPARE(StateField(asking, "question"), QStringLiteral("1/%1").arg(exercise.Count()));
+            QCOMPARE(StateField(asking, "kind") == QStringLiteral("hidden"), !exercise.KindRevealed());
+            QCOMPARE(StateField(asking, "length") == QStringLiteral("hidden"), !exercise.KindRevealed());
+            QCOMPARE(StateField(asking, "aspect") == QStringLiteral("hidden"), !exercise.AspectRevealed());
             if (part == 0) {
-                QCOMPARE(Field(asking, "kind"), QStringLiteral("hidden"));
-                QCOMPARE(Field(asking, "part"), QStringLiteral("what"));
+                QCOMPARE(StateField(asking, "kind"), QStringLiteral("hidden"));
+                QCOMPARE(StateField(asking, "part"), QStringLiteral("what"));
             }
             QVERIFY(exercise.Answer(exercise.RightOption()));
             const QString answered = AspectStateLine(state, exercise, Language::kEnglish, 2);
-            QCOMPARE(Field(answered, "exercise"), QStringLiteral("answered"));
-            QCOMPARE(Field(answered, "answered"), QStringLiteral("%1/%1").arg(part + 1));
-            QCOMPARE(Field(answered, "kind") == QStringLiteral("hidden"), !exercise.KindRevealed());
+            QCOMPARE(StateField(answered, "exercise"), QStringLiteral("answered"));
+            QCOMPARE(StateField(answered, "answered"), QStringLiteral("%1/%1").arg(part + 1));
+            QCOMPARE(StateField(answered, "kind") == QStringLiteral("hidden"), !exercise.KindRevealed());
             QVERIFY(exercise.Next());
             if (exercise.Index() != 0) {
                 break;

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include "TestMain.h"
 
+#include "StateField.h"
 #include "WindowRig.h"
 #include "base/StateLog.h"
 #include "content/Figures.h"
@@ -39,15 +40,7 @@ public:
 
     // The value of `key` in the last line.
     QString Last(const QString& key) const {
-        if (lines.isEmpty()) {
-            return {};
-        }
-        for (const QString& field : lines.last().split(QLatin1Char(' '))) {
-            if (field.startsWith(key + QLatin1Char('='))) {
-                return field.mid(key.size() + 1);
-            }
-        }
-        return {};
+        return lines.isEmpty() ? QString() : test::StateField(lines.last(), key);
     }
     int Steps() const { return Last(QStringLiteral("steps")).toInt(); }
 
