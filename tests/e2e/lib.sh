@@ -155,14 +155,20 @@ steps_now() {
 }
 alive() { [[ -z "${LUMORA_PID:-}" ]] || kill -0 "$LUMORA_PID" 2>/dev/null; }
 
-# wait_line AFTER: waits for the first state line of a step after step AFTER;
-# STATE is the last line of that step. False after the deadline, or when the
+# wait_line AFTER [UNLESS...]: waits for the first state line of a step after
+# step AFTER; STATE is the last line of that step. With UNLESS, a command,
+# the wait also ends, STATE empty, once the command succeeds (a dialog that
+# the step opens before it ends). False after the deadline, or when the
 # program has ended.
 wait_line() {
     local want=$(($1 + 1)) until=$((SECONDS + DEADLINE))
+    shift
     while :; do
         STATE="$(state_lines | awk -v n="$want" '{ for (i = 1; i <= NF; i++) if ($i ~ /^steps=/ && substr($i, 7) + 0 >= n) { print; next } }' | tail -n 1)"
         [[ -n "$STATE" ]] && return 0
+        if (($# > 0)) && "$@"; then
+            return 0
+        fi
         alive && ((SECONDS < until)) || return 1
         sleep 0.05
     done
@@ -195,6 +201,51 @@ expect() {
 # picture is final: it holds at once, or within the deadline while the X
 # server catches up with what the program has drawn.
 within() { poll 30 "$@"; }
+
+# mean_rgb SHOT X Y: "r g b" averaged over the 3 x 3 pixels around (X, Y).
+mean_rgb() {
+    convert "$T/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -scale '1x1!' \
+        -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:
+}
+# colour_at SHOT UX UY CONDITION: the colour around a user point meets an awk
+# condition on r, g and b.
+colour_at() {
+    local rgb
+    rgb="$(mean_rgb "$1" "$(ux "$2")" "$(uy "$3")")"
+    awk -v c="$rgb" "BEGIN { split(c, v, \" \"); r = v[1]; g = v[2]; b = v[3]; exit !($4) }"
+}
+# seiner SHOT: a purse seiner is shown, its yellow lamp lit at one of its two spots.
+seiner() { colour_at "$1" 0 29 "r > 180 && g > 180 && b < 100" || colour_at "$1" 0 26 "r > 180 && g > 180 && b < 100"; }
+# panel1_box, panel2_box: the first status panel (the figure) and the second
+# (mode and question) as crop geometries; signature SHOT BOX: a hash of a
+# crop's pixels.
+panel1_box() { echo "$((WW * 10 / 100))x$((WY + WH - $(uy -46) - 6))+$((WX + 3))+$(($(uy -46) + 3))"; }
+panel2_box() { echo "$((WW * 80 / 100))x$((WY + WH - $(uy -46) - 6))+$(ux -36)+$(($(uy -46) + 3))"; }
+signature() { convert "$T/$1.png" -crop "$2" +repage -format "%#" info:; }
+# click_label I: a click in the middle of the trainer's label T(I), the five
+# labels 8.8 units high each from -1 down.
+click_label() {
+    xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')")" click 1
+}
+# above A B: the number A is greater than B.
+above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
+
+# The trainer's window, $wid: a menu of it is open (a window named after the
+# program beside it; searching for the name by pattern does not find menus),
+# its caption, the settings file's lines (blank lines left out), its end.
+popup_open() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        [[ "$w" != "$wid" && "$(xdotool getwindowname "$w" 2>/dev/null)" == "Lumora" ]] && return 0
+    done
+    return 1
+}
+caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
+settings_are() {
+    local ini="$XDG_CONFIG_HOME/Lumora.ini"
+    [[ -f "$ini" && "$(grep -v '^[[:space:]]*$' "$ini")" == "$1" ]]
+}
+ended() { ! kill -0 "$LUMORA_PID" 2>/dev/null; }
 
 # client_area SHOT: CT and CH, the top and the height of the client area on
 # the screen: the first row below the menu bar's single colour. False while

@@ -9,20 +9,6 @@
 # answer, each exactly once.
 source "$(dirname "$0")/lib.sh"
 
-# mean_rgb SHOT X Y: "r g b" averaged over the 3 x 3 pixels around (X, Y).
-mean_rgb() {
-    convert "$T/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -scale '1x1!' \
-        -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:
-}
-
-# colour_at SHOT UX UY CONDITION: the colour around a user point meets an awk
-# condition on r, g and b.
-colour_at() {
-    local rgb
-    rgb="$(mean_rgb "$1" "$(ux "$2")" "$(uy "$3")")"
-    awk -v c="$rgb" "BEGIN { split(c, v, \" \"); r = v[1]; g = v[2]; b = v[3]; exit !($4) }"
-}
-
 # label_box I: the inside of label T(I) as a crop geometry; labels_box: all five.
 label_box() {
     local top x1 x2 y1 y2
@@ -35,20 +21,11 @@ labels_box() {
     x1="$(ux -49)" x2="$(ux 49)" y1="$(uy -1)" y2="$(uy -44.2)"
     echo "$((x2 - x1 - 8))x$((y2 - y1 - 8))+$((x1 + 4))+$((y1 + 4))"
 }
-# panel2_box: the second status panel (mode and question); panel1_box: the first.
-panel2_box() { echo "$((WW * 80 / 100))x$((WY + WH - $(uy -46) - 6))+$(ux -36)+$(($(uy -46) + 3))"; }
-panel1_box() { echo "$((WW * 10 / 100))x$((WY + WH - $(uy -46) - 6))+$((WX + 3))+$(($(uy -46) + 3))"; }
-
 # share SHOT BOX COLOUR: the share of a crop's pixels near COLOUR.
 share() {
     convert "$T/$1.png" -crop "$2" +repage -fuzz 15% -fill "#ff00fe" -opaque "$3" -fuzz 0 \
         -fill black +opaque "#ff00fe" -fill white -opaque "#ff00fe" -format "%[fx:mean]" info:
 }
-# seiner SHOT: a purse seiner is shown, its yellow lamp lit at one of its two spots.
-seiner() { colour_at "$1" 0 29 "r > 180 && g > 180 && b < 100" || colour_at "$1" 0 26 "r > 180 && g > 180 && b < 100"; }
-# signature SHOT BOX: a hash of a crop's pixels.
-signature() { convert "$T/$1.png" -crop "$2" +repage -format "%#" info:; }
-above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
 
 start_xvfb
 # Seed 2: question 1 is a purse seiner, and its right answer is not the top one.
@@ -98,11 +75,6 @@ figure="$(field "$STATE" figure)"
 question_shown() { screenshot q && above "$(share q "$(label_box 4)" black)" 0.01 && seiner q; }
 within question_shown || fail "question 1 is not on the screen"
 [[ "$(signature fig1 "$(panel2_box)")" != "$(signature q "$(panel2_box)")" ]] || fail "no examination status"
-
-# click_label I: a click in the middle of label T(I).
-click_label() {
-    xdotool mousemove $(($(ux -49) + WW / 5)) "$(uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')")" click 1
-}
 
 # The top answer is wrong: it turns red and the right one blue, and the
 # question stays.

@@ -8,19 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 ini="$XDG_CONFIG_HOME/Lumora.ini"
 
-caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
-settings_are() { [[ -f "$ini" && "$(grep -v '^[[:space:]]*$' "$ini")" == "$1" ]]; }
-# popup_open: a menu of the program is open (a window named after it beside
-# the main window; searching for the name by pattern does not find menus).
-popup_open() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        [[ "$w" != "$wid" && "$(xdotool getwindowname "$w" 2>/dev/null)" == "Lumora" ]] && return 0
-    done
-    return 1
-}
-ended() { ! kill -0 "$LUMORA_PID" 2>/dev/null; }
-
 # quit: Mode, then Exit (the menu's last item, reached with Up), as a user
 # would; the program must end with exit code 0.
 quit() {

@@ -121,38 +121,14 @@ EOF
     LUMORA="$T/lumora-valgrind"
 fi
 
-# colour_at SHOT UX UY CONDITION: the mean colour of the 3 x 3 pixels around
-# a user point meets an awk condition on r, g and b.
-colour_at() {
-    local rgb
-    rgb="$(convert "$T/$1.png" -crop "3x3+$(($(ux "$2") - 1))+$(($(uy "$3") - 1))" +repage -scale '1x1!' \
-        -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)"
-    awk -v c="$rgb" "BEGIN { split(c, v, \" \"); r = v[1]; g = v[2]; b = v[3]; exit !($4) }"
-}
 white_at() { colour_at "$1" "$2" "$3" "r > 200 && g > 200 && b > 200"; }
 red_at() { colour_at "$1" "$2" "$3" "r > 180 && g < 90 && b < 90"; }
 green_at() { colour_at "$1" "$2" "$3" "g > 180 && r < 90 && b < 90"; }
 night_at() { colour_at "$1" "$2" "$3" "r + g + b < 250"; }
-seiner() { colour_at "$1" 0 29 "r > 180 && g > 180 && b < 100" || colour_at "$1" 0 26 "r > 180 && g > 180 && b < 100"; }
-
-# The status panels as crop geometries, and a hash of a crop's pixels.
-panel1_box() { echo "$((WW * 10 / 100))x$((WY + WH - $(uy -46) - 6))+$((WX + 3))+$(($(uy -46) + 3))"; }
-panel2_box() { echo "$((WW * 80 / 100))x$((WY + WH - $(uy -46) - 6))+$(ux -36)+$(($(uy -46) + 3))"; }
-signature() { convert "$T/$1.png" -crop "$2" +repage -format "%#" info:; }
 
 # A window of the program other than the main one, by its exact title.
 dialog() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true; }
 dialog_open() { [[ -n "$(dialog "$1")" ]]; }
-dialog_closed() { [[ -z "$(dialog "$1")" ]]; }
-# A menu: a window named after the program beside the main window (searching
-# for the name by pattern does not find menus).
-popup_open() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        [[ "$w" != "$wid" && "$(xdotool getwindowname "$w" 2>/dev/null)" == "Lumora" ]] && return 0
-    done
-    return 1
-}
 # open_menu: clicks the menu bar's first title (Mode) and waits for its menu.
 open_menu() {
     xdotool mousemove $((WX + 12)) $((WY + 8)) click 1
@@ -176,9 +152,6 @@ enter() {
     xdotool key Return
 }
 window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-settings_are() { [[ -f "$T/config/Lumora.ini" && "$(grep -v '^[[:space:]]*$' "$T/config/Lumora.ini")" == "$1" ]]; }
-caption_is() { [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" == "$1" ]]; }
-ended() { ! kill -0 "$LUMORA_PID" 2>/dev/null; }
 
 start_xvfb
 # Xvfb resets itself when its last client leaves; a client that stays keeps
@@ -254,32 +227,20 @@ step xdotool key ctrl+t
 expect mode=examination question=1 phase=asking right=0 marks=.....
 exam_started() { screenshot exam && [[ "$(signature exam "$(panel2_box)")" != "$(signature fig1 "$(panel2_box)")" ]]; }
 within exam_started || fail "the examination's status is not in the status bar"
-# label_y I: the screen row of the middle of label T(I).
-label_y() { uy "$(awk -v i="$1" 'BEGIN { print -5 - 8.8 * i }')"; }
 # The five labels as one crop, top to bottom, 8.8 units each.
 labels_box() { echo "$(($(ux 49) - $(ux -49)))x$(($(uy -45) - $(uy -1)))+$(ux -49)+$(uy -1)"; }
 red_marked() { colour_share exam "$(ux -49)" "$(uy -1)" "$(($(ux 49) - $(ux -49)))" "$(($(uy -45) - $(uy -1)))" red; }
 blue_marked() { colour_share exam "$(ux -49)" "$(uy -1)" "$(($(ux 49) - $(ux -49)))" "$(($(uy -45) - $(uy -1)))" blue; }
 marks_shown() { screenshot exam && above "$(red_marked)" 0.0005 && above "$(blue_marked)" 0.0005; }
-above() { awk -v s="$1" -v t="$2" 'BEGIN { exit !(s > t) }'; }
-click_label() { xdotool mousemove $(($(ux -49) + WW / 5)) "$(label_y "$1")" click 1; }
-# click_answer I: clicks T(I) and waits for its step's line, or for the result
-# box that the last question's right answer opens instead.
+# click_answer I: clicks T(I) and waits for its step's line (STATE), or for
+# the result box that the last question's right answer opens instead (STATE
+# empty). CLICK_BEFORE is the step before the click.
 result_box_open() { dialog_open '^ Lumora$'; }
-# CLICK_BEFORE is the step before the click.
 click_answer() {
-    local before
-    before="$(steps_now)"
-    CLICK_BEFORE="$before"
+    CLICK_BEFORE="$(steps_now)"
     click_label "$1"
-    local until=$((SECONDS + DEADLINE))
-    STATE=""
-    until result_box_open; do
-        STATE="$(state_lines | awk -v n="$((before + 1))" '{ for (i = 1; i <= NF; i++) if ($i ~ /^steps=/ && substr($i, 7) + 0 >= n) { print; next } }' | tail -n 1)"
-        [[ -z "$STATE" ]] || return 0
-        alive && ((SECONDS < until)) || fail "no step and no result box after a click on T($1) in question $question"
-        sleep 0.05
-    done
+    wait_line "$CLICK_BEFORE" result_box_open ||
+        fail "no step and no result box after a click on T($1) in question $question"
 }
 question=1 right=0 wrong=0 clicks=0
 while :; do
